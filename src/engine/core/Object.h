@@ -45,6 +45,8 @@ public:
     /// Lets go of all that was made or kept during the frame.
     static void endFrame();
     static std::size_t liveCount();
+    /// How many holders the object has, its frame's hold included.
+    int referenceCount() const { return m_references; }
 
 private:
     template <class T>

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+/// One corner of a triangle: a place in design points, a place in the texture (0 to 1) and a tint.
+struct Vertex {
+    Point position;
+    float u = 0;
+    float v = 0;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+/// What the nodes draw with. Positions are design points; the renderer maps them to the window or to the
+/// texture being drawn into.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Triangles of one texture, or untextured for null. Consecutive calls with the same texture are batched.
+    virtual void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// Clips what follows to a box in design points; nothing turns clipping off.
+    virtual void setScissor(std::optional<Rect> box) = 0;
+    virtual std::optional<Rect> getScissor() const = 0;
+    /// Draws into `target` until `endTarget`; its size in points is its pixels over the content scale.
+    virtual void beginTarget(Texture* target, std::optional<Color> clear, std::uint8_t clearAlpha) = 0;
+    virtual void endTarget() = 0;
+
+    /// A textured quad: `corners` are the lower-left, lower-right, upper-left and upper-right in design points;
+    /// `uv` is the texture's rectangle, from the top left, in 0 to 1. `rotated` turns the picture a quarter to
+    /// the left, as packed sheets store some frames.
+    void drawQuad(Texture* texture, const Point (&corners)[4], const Rect& uv, Color color, std::uint8_t alpha,
+                  bool rotated = false);
+    /// A rectangle of the node's space filled with a colour.
+    void fillRect(const Transform& toWorld, const Rect& rect, Color color, std::uint8_t alpha);
+};
+
+}  // namespace engine

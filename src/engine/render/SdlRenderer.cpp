@@ -1,0 +1,206 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/ContentScale.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDesignWidth = 480;
+constexpr float kDesignHeight = 320;
+
+void releaseTexture(void* handle) {
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+}
+
+}  // namespace
+
+struct SdlRenderer::Target {
+    Texture* texture;
+    SDL_Texture* device;
+    Viewport viewport;
+    std::optional<Rect> scissor;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+SdlRenderer::Viewport SdlRenderer::windowViewport() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    const float scale = std::min(static_cast<float>(width) / kDesignWidth, static_cast<float>(height) / kDesignHeight);
+    return {(static_cast<float>(width) - kDesignWidth * scale) / 2,
+            (static_cast<float>(height) - kDesignHeight * scale) / 2, scale, kDesignHeight};
+}
+
+Point SdlRenderer::windowToDesign(float x, float y) const {
+    // Mouse events come in window points, which differ from output pixels on a high-density display.
+    int windowWidth = 0, outputWidth = 0, unused = 0;
+    SDL_GetWindowSize(SDL_RenderGetWindow(m_renderer), &windowWidth, &unused);
+    SDL_GetRendererOutputSize(m_renderer, &outputWidth, &unused);
+    const float density = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
+    const Viewport view = windowViewport();
+    return {(x * density - view.x) / view.scale, view.height - (y * density - view.y) / view.scale};
+}
+
+const SdlRenderer::Viewport& SdlRenderer::viewport() const {
+    return m_targets.empty() ? m_window : m_targets.back()->viewport;
+}
+
+void SdlRenderer::beginFrame() {
+    m_window = windowViewport();
+    m_drawCalls = 0;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    m_scissor.reset();
+}
+
+void SdlRenderer::endFrame(bool present) {
+    flush();
+    m_drawCallsLastFrame = m_drawCalls;
+    if (present) SDL_RenderPresent(m_renderer);
+}
+
+std::vector<std::uint8_t> SdlRenderer::readPixels(int& width, int& height) {
+    flush();
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4));
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    return pixels;
+}
+
+SDL_Texture* SdlRenderer::upload(Texture* texture) {
+    if (!texture) return nullptr;
+    Texture::Device& device = texture->device();
+    if (device.handle && device.generation == texture->generation()) return static_cast<SDL_Texture*>(device.handle);
+    const Pixels& pixels = texture->pixels();
+    if (device.handle && device.release) device.release(device.handle);
+    device = {};
+    if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (!uploaded) return nullptr;
+    SDL_UpdateTexture(uploaded, nullptr, pixels.rgba.data(), pixels.width * 4);
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    device = {uploaded, texture->generation(), releaseTexture};
+    return uploaded;
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    SDL_Texture* device = upload(texture);
+    if (texture && !device) return;
+    if (!m_batchOpen || device != m_batchTexture) {
+        flush();
+        m_batchTexture = device;
+        m_batchOpen = true;
+    }
+    const Viewport& view = viewport();
+    const int base = static_cast<int>(m_xy.size() / 2);
+    for (const Vertex& vertex : vertices) {
+        m_xy.push_back(view.x + vertex.position.x * view.scale);
+        m_xy.push_back(view.y + (view.height - vertex.position.y) * view.scale);
+        m_uv.push_back(vertex.u);
+        m_uv.push_back(vertex.v);
+        m_colors.push_back(
+            static_cast<int>(vertex.r | vertex.g << 8 | vertex.b << 16 | static_cast<unsigned>(vertex.a) << 24));
+    }
+    for (const int index : indices) m_indices.push_back(base + index);
+}
+
+void SdlRenderer::flush() {
+    if (!m_batchOpen) return;
+    m_batchOpen = false;
+    if (m_indices.empty()) return;
+    const int count = static_cast<int>(m_xy.size() / 2);
+    static_assert(sizeof(SDL_Color) == sizeof(int));
+    SDL_RenderGeometryRaw(m_renderer, m_batchTexture, m_xy.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(m_colors.data()), sizeof(int), m_uv.data(),
+                          2 * sizeof(float), count, m_indices.data(), static_cast<int>(m_indices.size()), sizeof(int));
+    ++m_drawCalls;
+    m_xy.clear();
+    m_uv.clear();
+    m_colors.clear();
+    m_indices.clear();
+}
+
+void SdlRenderer::setScissor(std::optional<Rect> box) {
+    flush();
+    m_scissor = box;
+    applyScissor();
+}
+
+void SdlRenderer::applyScissor() {
+    if (!m_scissor) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const Viewport& view = viewport();
+    const auto left = static_cast<int>(std::lround(view.x + m_scissor->left() * view.scale));
+    const auto right = static_cast<int>(std::lround(view.x + m_scissor->right() * view.scale));
+    const auto top = static_cast<int>(std::lround(view.y + (view.height - m_scissor->top()) * view.scale));
+    const auto bottom = static_cast<int>(std::lround(view.y + (view.height - m_scissor->bottom()) * view.scale));
+    const SDL_Rect clip{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    if (clip.w == 0 || clip.h == 0) {
+        // An empty clip would mean none to SDL; a pixel off screen shows nothing.
+        const SDL_Rect nothing{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(m_renderer, &nothing);
+        return;
+    }
+    SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void SdlRenderer::beginTarget(Texture* target, std::optional<Color> clear, std::uint8_t clearAlpha) {
+    flush();
+    const int width = target->getPixelsWide(), height = target->getPixelsHigh();
+    SDL_Texture* device =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!device) return;
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(m_renderer, device);
+    const float scale = contentScaleFactor();
+    m_targets.push_back(
+        std::make_unique<Target>(Target{target, device, {0, 0, scale, static_cast<float>(height) / scale}, m_scissor}));
+    m_scissor.reset();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    // What the texture already shows stays, unless it is cleared.
+    if (clear) {
+        SDL_SetRenderDrawColor(m_renderer, clear->r, clear->g, clear->b, clearAlpha);
+        SDL_RenderClear(m_renderer);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        const Point corners[4] = {{0, 0}, {width / scale, 0}, {0, height / scale}, {width / scale, height / scale}};
+        drawQuad(target, corners, Rect{0, 0, 1, 1}, kWhite, 255);
+        flush();
+    }
+}
+
+void SdlRenderer::endTarget() {
+    if (m_targets.empty()) return;
+    flush();
+    const std::unique_ptr<Target> target = std::move(m_targets.back());
+    m_targets.pop_back();
+    Pixels pixels{target->texture->getPixelsWide(), target->texture->getPixelsHigh(), {}};
+    pixels.rgba.resize(static_cast<std::size_t>(pixels.width * pixels.height * 4));
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.width * 4);
+    SDL_SetRenderTarget(m_renderer, m_targets.empty() ? nullptr : m_targets.back()->device);
+    SDL_DestroyTexture(target->device);
+    target->texture->setPixels(std::move(pixels));
+    m_scissor = target->scissor;
+    applyScissor();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Draws on an SDL renderer, batching triangles of one texture into one call.
+///
+/// Design points map to the output through the letterbox: the whole design area shows, centred, as large as
+/// it fits. Render targets map points through the content scale instead.
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void setScissor(std::optional<Rect> box) override;
+    std::optional<Rect> getScissor() const override { return m_scissor; }
+    void beginTarget(Texture* target, std::optional<Color> clear, std::uint8_t clearAlpha) override;
+    void endTarget() override;
+
+    /// Starts a frame on the window: black bars around the design area.
+    void beginFrame();
+    /// Sends what is batched and shows the frame.
+    void endFrame(bool present);
+    /// The window's pixels, rows from the top, as RGBA.
+    std::vector<std::uint8_t> readPixels(int& width, int& height);
+
+    /// Where the design area lies in the output, in output pixels.
+    struct Viewport {
+        float x = 0, y = 0, scale = 1, height = 320;
+    };
+    Viewport windowViewport() const;
+    /// A point of the window (pixels from the top left) in design points; outside the letterbox too.
+    Point windowToDesign(float x, float y) const;
+    std::size_t drawCallsLastFrame() const { return m_drawCallsLastFrame; }
+
+private:
+    struct Target;
+
+    void flush();
+    SDL_Texture* upload(Texture* texture);
+    void applyScissor();
+    const Viewport& viewport() const;
+
+    SDL_Renderer* m_renderer;
+    std::optional<Rect> m_scissor;
+    Viewport m_window;
+    std::vector<std::unique_ptr<Target>> m_targets;
+    SDL_Texture* m_batchTexture = nullptr;
+    bool m_batchOpen = false;
+    std::vector<float> m_xy;
+    std::vector<int> m_colors;
+    std::vector<float> m_uv;
+    std::vector<int> m_indices;
+    std::size_t m_drawCalls = 0;
+    std::size_t m_drawCallsLastFrame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// Premultiplied-free RGBA pixels, rows from the top.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    /// The pixel at (x, y) from the top left, clamped to the picture's edges; transparent for an empty one.
+    std::uint32_t at(int x, int y) const;
+    std::uint8_t alphaAt(int x, int y) const;
+};
+
+/// A picture that can be drawn. A texture from a file knows its size at once but is decoded only when it is
+/// first drawn or read, so that building a screen costs no decoding.
+class Texture : public Object {
+public:
+    /// A missing file makes a placeholder of 32×32 pixels and is reported as missing.
+    static Texture* createWithFile(const std::string& path);
+    static Texture* createWithPixels(Pixels pixels);
+    ~Texture() override;
+
+    /// In pixels.
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    /// In points: pixels divided by the content scale.
+    Size getContentSize() const;
+    const std::string& getPath() const { return m_path; }
+    bool isPlaceholder() const { return m_placeholder; }
+
+    /// The decoded pixels, for hit tests that look at the alpha of a picture.
+    const Pixels& pixels();
+    /// Replaces the picture (render textures and labels draw into their texture).
+    void setPixels(Pixels pixels);
+    /// Frees the decoded copy and the device texture; the next draw decodes again.
+    void unload();
+
+    /// Changes whenever the pixels do, so that the renderer knows to upload them again.
+    std::uint64_t generation() const { return m_generation; }
+
+    /// How a name of the game becomes a file to open: the search paths, set by the program.
+    static void setPathResolver(std::string (*resolve)(const std::string& name));
+    static std::string resolvePath(const std::string& name);
+
+    /// What the renderer keeps for the texture, and how to let it go.
+    struct Device {
+        void* handle = nullptr;
+        std::uint64_t generation = 0;
+        void (*release)(void*) = nullptr;
+    };
+    Device& device() { return m_device; }
+
+private:
+    void decode();
+
+    std::string m_path;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_placeholder = false;
+    bool m_decoded = false;
+    Pixels m_pixels;
+    Device m_device;
+    std::uint64_t m_generation = 1;
+};
+
+/// Textures by file path, shared by every sprite that shows the same picture.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    /// Looks the name up through the search paths. Null for an empty name.
+    Texture* addImage(const std::string& name);
+    Texture* textureForKey(const std::string& name) const;
+    /// Lets go of every texture that nothing else holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    std::size_t count() const { return m_textures.size(); }
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> m_textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/core/Mailbox.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/ContentScale.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+Director& Director::shared() {
+    return *immortal<Director>();
+}
+
+float Director::getContentScaleFactor() const {
+    return contentScaleFactor();
+}
+
+void Director::setContentScaleFactor(float scale) {
+    engine::setContentScaleFactor(scale);
+}
+
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene, Transition transition) {
+    if (!scene || scene == m_running.get()) return;
+    // A change under way ends at once; its incoming scene becomes the one that leaves.
+    if (m_outgoing) finishTransition();
+    const Ref<Scene> previous = m_running;
+    m_running = scene;
+    if (previous && transition.duration > 0) {
+        m_outgoing = previous;
+        m_transition = transition;
+        m_transitionElapsed = 0;
+        previous->onExitTransitionDidStart();
+        TouchDispatcher::shared().setDispatchEvents(false);
+        scene->onEnter();
+        return;
+    }
+    if (previous) {
+        previous->onExitTransitionDidStart();
+        previous->onExit();
+        previous->cleanup();
+    }
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::finishTransition() {
+    const Ref<Scene> outgoing = m_outgoing;
+    m_outgoing = nullptr;
+    outgoing->onExit();
+    outgoing->cleanup();
+    TouchDispatcher::shared().setDispatchEvents(true);
+    if (m_running) m_running->onEnterTransitionDidFinish();
+}
+
+void Director::step(float dt) {
+    dt = std::clamp(dt, 0.f, kLongestStep);
+    mailbox::deliver();
+    if (!m_paused) {
+        Scheduler::shared().update(dt);
+        ActionManager::shared().update(dt);
+        if (m_outgoing) {
+            m_transitionElapsed += dt;
+            if (m_transitionElapsed >= m_transition.duration) finishTransition();
+        }
+    }
+}
+
+void Director::draw(Renderer& renderer) {
+    const Transform identity;
+    if (!m_outgoing) {
+        if (m_running) m_running->visit(renderer, identity);
+        return;
+    }
+    const float half = m_transition.duration / 2;
+    const bool firstHalf = m_transitionElapsed < half;
+    Scene* shown = firstHalf ? m_outgoing.get() : m_running.get();
+    if (shown) shown->visit(renderer, identity);
+    const float progress = half > 0 ? std::clamp(m_transitionElapsed / half, 0.f, 2.f) : 2.f;
+    const float cover = firstHalf ? progress : 2 - progress;
+    renderer.setScissor(std::nullopt);
+    renderer.fillRect(identity, Rect{{0, 0}, m_designSize}, m_transition.color,
+                      static_cast<std::uint8_t>(std::clamp(cover, 0.f, 1.f) * 255));
+}
+
+void Director::endFrame() {
+    Object::endFrame();
+}
+
+void Director::pause() {
+    m_paused = true;
+}
+
+void Director::resume() {
+    m_paused = false;
+}
+
+void Director::end() {
+    m_ending = true;
+}
+
+}  // namespace engine
