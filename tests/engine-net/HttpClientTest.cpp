@@ -88,7 +88,8 @@ TEST_F(HttpClientTest, CarriesMethodHeadersAndBodyBothWays) {
     post->setHeaders({"User-Agent: vadoro-zeva-zevevev-1.1.0", "x-key: 0123abcd"});
     post->setBody("loginkey=0123abcd&name=%E3%81%82");
     HttpRequest* bytes = request(HttpMethod::Post, server.url("/bytes"), "bytes");
-    bytes->setBody(std::string("a\0b\xff", 4));
+    const std::string binary = std::string("a\0b\xff", 4) + std::string(4000, 'z');
+    bytes->setBody(binary);
     send(get);
     send(post);
     send(bytes);
@@ -97,7 +98,7 @@ TEST_F(HttpClientTest, CarriesMethodHeadersAndBodyBothWays) {
     EXPECT_THAT(listener->heard,
                 testing::ElementsAre(Heard{"res.json.new", 200, "GET /hd/res.json "},
                                      Heard{"login", 200, "POST /login.api loginkey=0123abcd&name=%E3%81%82"},
-                                     Heard{"bytes", 200, "POST /bytes " + std::string("a\0b\xff", 4)}));
+                                     Heard{"bytes", 200, "POST /bytes " + binary}));
     EXPECT_FALSE(listener->offGameThread);
     const std::vector<ServedRequest> served = server.requests();
     ASSERT_EQ(served.size(), 3u);

@@ -29,6 +29,7 @@ using asio::use_awaitable;
 using tcp = asio::ip::tcp;
 
 constexpr auto kConnectTimeout = std::chrono::seconds(30);
+constexpr auto kIdleTimeout = std::chrono::seconds(60);
 
 struct Address {
     std::string host;
@@ -111,7 +112,11 @@ private:
             co_await connection.async_connect(endpoints, use_awaitable);
             // From here the WebSocket stream keeps its own time-outs.
             connection.expires_never();
-            m_stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+            auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
+            // A peer that vanished without a word is noticed within the idle time: a ping goes out halfway through it.
+            timeouts.idle_timeout = kIdleTimeout;
+            timeouts.keep_alive_pings = true;
+            m_stream.set_option(timeouts);
             co_await m_stream.async_handshake(m_address.host + ":" + m_address.port, m_address.path, use_awaitable);
             m_stream.text(true);
             m_open = true;
