@@ -5,13 +5,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "desktop/host/Host.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Mailbox.h"
 #include "engine/core/MissingAssets.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Display.h"
 #include "engine/render/InspectingRenderer.h"
 #include "engine/scene/Director.h"
@@ -69,7 +72,28 @@ void Player::step() {
 
 void Player::wait(double seconds) {
     const auto steps = static_cast<long>(seconds / kStep + 0.5);
-    for (long i = 0; i < steps; ++i) step();
+    for (long i = 0; i < steps; ++i) {
+        awaitNetwork();
+        step();
+    }
+}
+
+void Player::awaitNetwork() {
+    // Game time runs far faster than a real server answers: give requests under way up to a second of real time,
+    // once, and then let the game see whatever it sees, time-outs included.
+    engine::HttpClient& client = *engine::HttpClient::getInstance();
+    if (client.pendingCount() == 0) {
+        m_awaited = false;
+        return;
+    }
+    if (m_awaited) return;
+    m_awaited = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const std::size_t before = client.pendingCount();
+    while (client.pendingCount() >= before && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::mailbox::deliver();
+    }
 }
 
 void Player::tap(engine::Point at) {

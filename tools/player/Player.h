@@ -64,12 +64,14 @@ public:
 private:
     Player();
     void step();
+    void awaitNetwork();
 
     std::unique_ptr<host::Host> m_host;
     std::unique_ptr<engine::Display> m_display;
     std::vector<double> m_frameTimes;
     std::size_t m_frames = 0;
     int m_nextTouch = 1;
+    bool m_awaited = false;
 };
 
 }  // namespace mirufo::drive
