@@ -44,6 +44,14 @@ def write_atomically(path, text):
     os.replace(scratch, path)
 
 
+def listed_version(hd):
+    """The version of the list already in hd, so that a build without its state still counts on from it."""
+    try:
+        return int(json.loads((hd / LIST).read_text(encoding="utf-8")).get("version", 0))
+    except (OSError, ValueError, TypeError, AttributeError):
+        return 0
+
+
 _jobs = []
 
 
@@ -75,7 +83,8 @@ def build(assets, out, jobs=3, log=print):
         state = json.loads(state_path.read_text(encoding="utf-8"))
     except (OSError, ValueError):
         state = {}
-    built = state.get("assets", {})
+    previous_assets = dict(state.get("assets", {}))
+    built = dict(previous_assets)
     files = state.get("files", {})
     check_outputs(assets)
     kit = kit_version()
@@ -111,12 +120,12 @@ def build(assets, out, jobs=3, log=print):
     for key in list(built):
         if key not in hashes:
             del built[key]
-    for key, entry in list(state.get("assets", {}).items()):
+    for entry in previous_assets.values():
         for name in entry.get("outputs", []):
             if name not in wanted and (hd / name).is_file():
                 (hd / name).unlink()
 
-    stamp = max(int(time.time()) - EPOCH, int(state.get("stamp", 0)) + 1)
+    stamp = max(int(time.time()) - EPOCH, int(state.get("stamp", 0)) + 1, listed_version(hd) + 1)
     changed = False
     names = sorted(name for name in wanted if listed(name) and (hd / name).is_file())
     new_files = {}

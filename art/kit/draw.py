@@ -78,15 +78,16 @@ def _layout(ctx, text, size, bold, font, width=None):
 
 
 def text_extent(ctx, text, size, bold=True, font=FONT):
-    _, logical = _layout(ctx, text, size, bold, font).get_pixel_extents()
-    return logical.width, logical.height
+    """The advance width and the height of the letters themselves."""
+    ink, logical = _layout(ctx, text, size, bold, font).get_pixel_extents()
+    return logical.width, ink.height
 
 
 def fit_size(ctx, text, size, box_w, box_h, bold=True, font=FONT, outline=0.0):
     """The largest size up to `size` at which the text, with its outline, fits the box on its own lines."""
     while size > 4:
         w, h = text_extent(ctx, text, size, bold, font)
-        if w + 2 * outline <= box_w and h * 0.86 + 2 * outline <= box_h:
+        if w + 2 * outline <= box_w and h + 2 * outline <= box_h:
             break
         size -= 0.5
     return size

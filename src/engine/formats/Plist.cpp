@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <cmath>
 #include <limits>
 
 #include "engine/formats/Reading.h"
