@@ -13,6 +13,7 @@
 #include "engine/core/MissingAssets.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Display.h"
@@ -149,6 +150,12 @@ bool Player::press(const std::string& picture) {
         }
     }
     return false;
+}
+
+bool Player::type(const std::string& text) {
+    const bool typed = engine::TextInput::shared().typeAndReturn(text);
+    step();
+    return typed;
 }
 
 bool Player::shot(const std::string& path) {
