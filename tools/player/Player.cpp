@@ -47,7 +47,7 @@ std::unique_ptr<Player> Player::start(const host::Options& options, std::string&
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::unique_ptr<Player> player{new Player};
-    player->m_host = host::Host::start(options, error);
+    player->m_host = host::Host::start(options, host::LocalServer::Reach::inMemory, error);
     if (!player->m_host) return nullptr;
     engine::DisplayOptions display;
     display.hidden = true;
