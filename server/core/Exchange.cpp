@@ -1,5 +1,8 @@
 #include "server/core/Exchange.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace mirufo::server {
 
 Request Request::api(std::string path, const form::Fields& fields, std::string_view key) {
@@ -18,9 +21,16 @@ Request Request::get(std::string path) {
     return request;
 }
 
-std::string_view Request::header(const std::string& name) const {
-    const auto found = headers.find(name);
-    return found == headers.end() ? std::string_view() : std::string_view(found->second);
+std::string_view Request::header(std::string_view name) const {
+    // Header names are compared without regard to case, whoever filled the map.
+    const auto same = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    };
+    for (const auto& [key, value] : headers) {
+        if (same(key, name)) return value;
+    }
+    return {};
 }
 
 }  // namespace mirufo::server

@@ -14,7 +14,6 @@ namespace mirufo::server {
 struct Request {
     std::string method = "POST";
     std::string path;
-    /// Header names in lower case.
     std::map<std::string, std::string> headers;
     std::string body;
 
@@ -22,12 +21,12 @@ struct Request {
     static Request api(std::string path, const form::Fields& fields = {}, std::string_view key = {});
     static Request get(std::string path);
 
-    std::string_view header(const std::string& name) const;
+    std::string_view header(std::string_view name) const;
 };
 
 struct Answer {
     int status = 200;
-    std::string contentType = "application/json";
+    std::string contentType = "application/json; charset=utf-8";
     std::string body;
 };
 

@@ -59,14 +59,17 @@ std::string encode(std::string_view text) {
 
 std::optional<Fields> read(std::string_view body, std::size_t maxFields) {
     Fields fields;
-    while (!body.empty()) {
-        const auto end = std::min(body.find('&'), body.size());
-        const auto pair = body.substr(0, end);
-        body.remove_prefix(std::min(end + 1, body.size()));
+    std::size_t start = 0;
+    while (start < body.size()) {
+        auto end = body.find('&', start);
+        if (end == std::string_view::npos) end = body.size();
+        const auto pair = body.substr(start, end - start);
+        start = end + 1;
         if (pair.empty()) continue;
-        const auto equals = std::min(pair.find('='), pair.size());
-        auto key = decode(pair.substr(0, equals), true);
-        auto value = decode(pair.substr(std::min(equals + 1, pair.size())), true);
+        const auto equals = pair.find('=');
+        const bool bare = equals == std::string_view::npos;
+        auto key = decode(bare ? pair : pair.substr(0, equals), true);
+        auto value = decode(bare ? std::string_view() : pair.substr(equals + 1), true);
         if (!key || !value || fields.size() == maxFields) return std::nullopt;
         // A key twice is how a value smuggles in a field of its own; neither copy can be trusted.
         const auto same = [&](const auto& field) { return field.first == *key; };

@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "server/core/Core.h"
@@ -17,14 +18,26 @@ namespace {
 
 constexpr auto kTick = std::chrono::milliseconds(100);
 
+/// Starts a listener, saying in plain words which port could not be taken.
+template <class Start>
+auto listen(const char* what, int port, Start&& start) {
+    try {
+        return start();
+    } catch (const boost::system::system_error& error) {
+        throw std::system_error(error.code().value(), std::generic_category(),
+                                std::string("the ") + what + " listener cannot take 127.0.0.1:" + std::to_string(port));
+    }
+}
+
 }  // namespace
 
 struct Listeners::Running {
     Running(Core& core, Ports ports)
         : core(core),
           work(boost::asio::make_work_guard(io)),
-          realtime(startRealtimeListener(io, core, ports.realtime)),
-          http(startHttpListener(io, core, ports.http, [this] { deliver(); })),
+          realtime(listen("realtime", ports.realtime, [&] { return startRealtimeListener(io, core, ports.realtime); })),
+          http(listen("HTTP", ports.http,
+                      [&] { return startHttpListener(io, core, ports.http, [this] { deliver(); }); })),
           timer(io) {
         tick();
         thread = std::thread([this] { io.run(); });

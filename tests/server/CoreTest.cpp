@@ -93,6 +93,7 @@ TEST_F(ServerTest, ResourcesAreTheListAndWhatItNames) {
     EXPECT_EQ(picture.status, 200);
     EXPECT_EQ(picture.body, "PNG");
     EXPECT_EQ(picture.contentType, "image/png");
+    EXPECT_EQ(list.contentType, "application/json");
     EXPECT_EQ(core().handle(Request::get("/hd/maps/b.tmx")).body, "<map/>");
     for (const char* path : {"/hd/secret.txt", "/hd/../outside.png", "/hd/%2e%2e/outside.png", "/hd//a.png", "/hd/maps",
                              "/hd/", "/res.json", "/data/server.json", "/hd/a.png%00"}) {

@@ -270,6 +270,10 @@ TEST_F(ServerTest, TheSmallRequestsOfTheTitleAndOptions) {
     EXPECT_EQ(post("/getStatus.api", {}, key)["avatar"]["nickname"].text(), "ふぉ");
     const auto contact = post("/getContactInfo.api", {}, key);
     EXPECT_TRUE(contact["toaddress"].text().ends_with("example.invalid"));
+    // Header names are matched in any case, as HTTP has them.
+    auto request = Request::api("/getStatus.api");
+    request.headers["X-Key"] = key;
+    EXPECT_EQ(json::parse(core().handle(request).body).value()["status"].text(), "OK");
 }
 
 }  // namespace
