@@ -71,7 +71,9 @@ bool startFonts() {
 }
 
 struct Fonts {
-    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byName;
+    /// Many names share a file: each file is opened once for each size.
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byFile;
+    std::map<std::pair<std::string, int>, Font*> byName;
 };
 
 }  // namespace
@@ -84,11 +86,11 @@ std::string Font::fileFor(const std::string& name) {
 Font* Font::get(const std::string& name, float points) {
     const float scale = contentScaleFactor();
     const int pixels = std::max(1, static_cast<int>(std::lround(points * scale)));
-    auto& fonts = immortal<Fonts>()->byName;
+    Fonts& fonts = *immortal<Fonts>();
     const auto key = std::make_pair(name, pixels);
-    if (const auto known = fonts.find(key); known != fonts.end()) return known->second.get();
+    if (const auto known = fonts.byName.find(key); known != fonts.byName.end()) return known->second;
 
-    std::unique_ptr<Font>& font = fonts[key];
+    Font*& named = fonts.byName[key];
     if (!startFonts()) return nullptr;
     const std::string file = fileFor(name);
     std::string path = locate(file);
@@ -96,14 +98,19 @@ Font* Font::get(const std::string& name, float points) {
         reportMissingAsset(file);
         path = locate(kRegular);
     }
-    // Noto's collections hold the Japanese face first.
-    TTF_Font* face = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixels, 0);
-    if (!face) {
-        if (!path.empty()) reportMissingAsset(path);
-        return nullptr;
+    if (path.empty()) return nullptr;
+    std::unique_ptr<Font>& font = fonts.byFile[{path, pixels}];
+    if (!font) {
+        // Noto's collections hold the Japanese face first.
+        TTF_Font* face = TTF_OpenFontIndex(path.c_str(), pixels, 0);
+        if (!face) {
+            reportMissingAsset(path);
+            return nullptr;
+        }
+        font.reset(new Font(face, scale));
     }
-    font.reset(new Font(face, scale));
-    return font.get();
+    named = font.get();
+    return named;
 }
 
 Font::Font(void* face, float scale)
