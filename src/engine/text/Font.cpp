@@ -136,6 +136,18 @@ float Font::width(std::string_view line) const {
     return static_cast<float>(widthInPixels(line)) / m_scale;
 }
 
+float Font::advance(char32_t character) const {
+    auto [known, added] = m_advances.try_emplace(character, 0);
+    if (added) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, pen = 0;
+        if (TTF_GlyphMetrics32(static_cast<TTF_Font*>(m_face), static_cast<Uint32>(character), &minX, &maxX, &minY,
+                               &maxY, &pen) == 0) {
+            known->second = pen;
+        }
+    }
+    return static_cast<float>(known->second) / m_scale;
+}
+
 void Font::drawLine(std::string_view line, Pixels& into, int x, int y) const {
     if (line.empty()) return;
     const std::string text(line);
