@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const auto options = mirufo::host::parseOptions(argc, argv, true, exitCode);
     if (!options) return exitCode;
     std::string error;
-    auto host = mirufo::host::Host::start(*options, error);
+    auto host = mirufo::host::Host::start(*options, mirufo::host::LocalServer::Reach::loopback, error);
     if (!host) {
         std::fprintf(stderr, "mirufo: %s\n", error.c_str());
         return 1;

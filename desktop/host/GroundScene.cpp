@@ -4,6 +4,8 @@
 #include "engine/anim/SuperAnimNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
+#include "engine/text/EditBox.h"
+#include "engine/text/Label.h"
 #include "engine/tilemap/TiledMap.h"
 
 namespace mirufo::host {
@@ -51,6 +53,16 @@ engine::Scene* makeGroundScene() {
     Sprite* car = Sprite::create("ground_emoji_car.png");
     car->setPosition({60, 60});
     scene->addChild(car);
+    Label* caption = Label::create("ルーレットをまわして、人生を\nすすめよう！", "Helvetica-Bold", 14, {220, 0});
+    caption->setColor({120, 70, 40});
+    caption->setPosition({370, 290});
+    scene->addChild(caption);
+    EditBox* name = EditBox::create({150, 30}, "ground_panel.png");
+    name->setPlaceholder("ニックネーム");
+    name->setMaxLength(10);
+    name->setFontColor({80, 50, 30});
+    name->setPosition({400, 40});
+    scene->addChild(name);
     scene->addChild(engine::create<GroundAnimation>());
     return scene;
 }

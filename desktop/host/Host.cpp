@@ -20,12 +20,25 @@ Host::Host(Options options) : m_options(std::move(options)) {}
 
 Host::~Host() = default;
 
-std::unique_ptr<Host> Host::start(const Options& options, std::string& error) {
+std::unique_ptr<Host> Host::start(const Options& options, LocalServer::Reach reach, std::string& error) {
     if (!engine::openDataFolder(options.dataDir, error)) return nullptr;
+    std::unique_ptr<LocalServer> server;
+    if (options.apiUrl.empty() || options.resourceUrl.empty() || options.realtimeUrl.empty()) {
+        server = LocalServer::start(options, reach, error);
+        if (!server) return nullptr;
+    }
     if (options.seed) engine::random::seed(*options.seed);
     engine::Files::getInstance()->setAssetRoot(options.assetDir);
     engine::Texture::setPathResolver(resolveAsset);
-    return std::unique_ptr<Host>(new Host(options));
+    std::unique_ptr<Host> host{new Host(options)};
+    if (server) {
+        Options& used = host->m_options;
+        if (used.apiUrl.empty()) used.apiUrl = server->apiUrl();
+        if (used.resourceUrl.empty()) used.resourceUrl = server->resourceUrl();
+        if (used.realtimeUrl.empty()) used.realtimeUrl = server->realtimeUrl();
+        host->m_server = std::move(server);
+    }
+    return host;
 }
 
 void Host::launch() {

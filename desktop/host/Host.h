@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/host/LocalServer.h"
 #include "desktop/host/Options.h"
 
 namespace mirufo::host {
@@ -11,8 +12,9 @@ namespace mirufo::host {
 /// and the stand-in for the phone's side. The window program and the driver start the game through it alike.
 class Host {
 public:
-    /// Null, with one line in `error`, when the data folder cannot be written.
-    static std::unique_ptr<Host> start(const Options& options, std::string& error);
+    /// Null, with one line in `error`, when the data folder cannot be written or the local server cannot start.
+    /// Without server addresses in the options the local server starts, reached as `reach` says.
+    static std::unique_ptr<Host> start(const Options& options, LocalServer::Reach reach, std::string& error);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -24,12 +26,14 @@ public:
     void background();
     void foreground();
 
+    /// The options as the game uses them: with the local server's addresses filled in.
     const Options& options() const { return m_options; }
 
 private:
     explicit Host(Options options);
 
     Options m_options;
+    std::unique_ptr<LocalServer> m_server;
 };
 
 }  // namespace mirufo::host

@@ -64,6 +64,12 @@ Object run(Player& player, const std::string& line) {
     } else if (command == "press") {
         std::string picture;
         ok = static_cast<bool>(words >> picture) && player.press(picture);
+    } else if (command == "type") {
+        // The rest of the line, as typed, spaces included.
+        std::string text;
+        std::getline(words, text);
+        if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        ok = player.type(text);
     } else if (command == "look") {
         answer = lookAnswer(player);
     } else if (command == "shot") {

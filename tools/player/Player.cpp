@@ -5,13 +5,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "desktop/host/Host.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Mailbox.h"
 #include "engine/core/MissingAssets.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Display.h"
 #include "engine/render/InspectingRenderer.h"
 #include "engine/scene/Director.h"
@@ -43,7 +47,7 @@ std::unique_ptr<Player> Player::start(const host::Options& options, std::string&
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::unique_ptr<Player> player{new Player};
-    player->m_host = host::Host::start(options, error);
+    player->m_host = host::Host::start(options, host::LocalServer::Reach::inMemory, error);
     if (!player->m_host) return nullptr;
     engine::DisplayOptions display;
     display.hidden = true;
@@ -69,7 +73,28 @@ void Player::step() {
 
 void Player::wait(double seconds) {
     const auto steps = static_cast<long>(seconds / kStep + 0.5);
-    for (long i = 0; i < steps; ++i) step();
+    for (long i = 0; i < steps; ++i) {
+        awaitNetwork();
+        step();
+    }
+}
+
+void Player::awaitNetwork() {
+    // Game time runs far faster than a real server answers: give requests under way up to a second of real time,
+    // once, and then let the game see whatever it sees, time-outs included.
+    engine::HttpClient& client = *engine::HttpClient::getInstance();
+    if (client.pendingCount() == 0) {
+        m_awaited = false;
+        return;
+    }
+    if (m_awaited) return;
+    m_awaited = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const std::size_t before = client.pendingCount();
+    while (client.pendingCount() >= before && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::mailbox::deliver();
+    }
 }
 
 void Player::tap(engine::Point at) {
@@ -125,6 +150,12 @@ bool Player::press(const std::string& picture) {
         }
     }
     return false;
+}
+
+bool Player::type(const std::string& text) {
+    const bool typed = engine::TextInput::shared().typeAndReturn(text);
+    step();
+    return typed;
 }
 
 bool Player::shot(const std::string& path) {

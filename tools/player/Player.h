@@ -55,6 +55,8 @@ public:
     void back();
     /// Taps the centre of the top-most visible picture of that file name; false when there is none.
     bool press(const std::string& picture);
+    /// Replaces the text of the edit box being edited, then presses return; false when none is edited.
+    bool type(const std::string& text);
     Look look();
     bool shot(const std::string& path);
     /// Random taps and drags for the given number of frames, from the game's own random source.
@@ -64,12 +66,14 @@ public:
 private:
     Player();
     void step();
+    void awaitNetwork();
 
     std::unique_ptr<host::Host> m_host;
     std::unique_ptr<engine::Display> m_display;
     std::vector<double> m_frameTimes;
     std::size_t m_frames = 0;
     int m_nextTouch = 1;
+    bool m_awaited = false;
 };
 
 }  // namespace mirufo::drive

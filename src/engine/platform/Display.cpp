@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/Object.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -26,8 +27,10 @@ struct Display::Parts {
     bool moved = false;
     Point pendingMove;
     bool minimised = false;
+    bool composing = false;
 
     ~Parts() {
+        TextInput::shared().setKeyboardHook(nullptr);
         renderer.reset();
         if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
         if (window) SDL_DestroyWindow(window);
@@ -67,6 +70,20 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options, std::strin
     }
     parts->renderer = std::make_unique<SdlRenderer>(parts->sdlRenderer);
     SDL_StopTextInput();
+    // The keyboard opens while an edit box is edited; the input method shows its window near the box.
+    SdlRenderer* renderer = parts->renderer.get();
+    TextInput::shared().setKeyboardHook([renderer](std::optional<Rect> area) {
+        if (!area) {
+            SDL_StopTextInput();
+            return;
+        }
+        const SdlRenderer::Viewport view = renderer->windowViewport();
+        SDL_Rect box{static_cast<int>(view.x + area->left() * view.scale),
+                     static_cast<int>(view.y + (view.height - area->top()) * view.scale),
+                     static_cast<int>(area->size.width * view.scale), static_cast<int>(area->size.height * view.scale)};
+        SDL_SetTextInputRect(&box);
+        SDL_StartTextInput();
+    });
     return std::unique_ptr<Display>(new Display(std::move(parts)));
 }
 
@@ -114,12 +131,29 @@ bool Display::pollEvents() {
                 dispatcher.touchEnded(touch);
                 break;
             }
-            case SDL_KEYDOWN:
-                if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
-                    !event.key.repeat && onBackKey) {
-                    onBackKey();
-                }
+            case SDL_TEXTINPUT:
+                parts.composing = false;
+                TextInput::shared().insertText(event.text.text);
                 break;
+            case SDL_TEXTEDITING:
+                parts.composing = event.edit.text[0] != '\0';
+                TextInput::shared().setComposition(event.edit.text);
+                break;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                if (TextInput::shared().isActive() && !parts.composing) {
+                    if (key == SDLK_BACKSPACE) {
+                        TextInput::shared().deleteBackward();
+                        break;
+                    }
+                    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.key.repeat) {
+                        TextInput::shared().pressReturn();
+                        break;
+                    }
+                }
+                if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat && onBackKey) onBackKey();
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !parts.minimised) {
                     parts.minimised = true;
