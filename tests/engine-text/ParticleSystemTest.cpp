@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/MissingAssets.h"
@@ -38,6 +40,42 @@ std::string particleFile(const std::string& extra) {
 <key>finishColorAlpha</key><real>0</real>
 <key>textureFileName</key><string>spark.png</string>
 </dict></plist>)";
+}
+
+/// Bytes packed as zlib data in stored blocks, then written in base64: the inlined picture of a particle file.
+std::string packedPicture(const std::string& bytes) {
+    std::string zlib = "\x78\x01";
+    std::size_t at = 0;
+    do {
+        const std::size_t length = std::min<std::size_t>(65535, bytes.size() - at);
+        zlib += static_cast<char>(at + length == bytes.size() ? 1 : 0);
+        for (const std::size_t half : {length, ~length & 0xffff}) {
+            zlib += static_cast<char>(half & 0xff);
+            zlib += static_cast<char>(half >> 8);
+        }
+        zlib += bytes.substr(at, length);
+        at += length;
+    } while (at < bytes.size());
+    std::uint32_t a = 1, b = 0;
+    for (const unsigned char c : bytes) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    for (const int shift : {24, 16, 8, 0}) zlib += static_cast<char>((b << 16 | a) >> shift & 0xff);
+
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < zlib.size(); i += 3) {
+        const std::size_t left = zlib.size() - i;
+        std::uint32_t group = 0;
+        for (std::size_t j = 0; j < 3; ++j)
+            group = group << 8 | (j < left ? static_cast<unsigned char>(zlib[i + j]) : 0);
+        text += kDigits[group >> 18 & 63];
+        text += kDigits[group >> 12 & 63];
+        text += left > 1 ? kDigits[group >> 6 & 63] : '=';
+        text += left > 2 ? kDigits[group & 63] : '=';
+    }
+    return text;
 }
 
 class ParticleSystemTest : public ::testing::Test {
@@ -155,6 +193,29 @@ TEST_F(ParticleSystemTest, ParticlesStayWhereTheyLeftWhenTheEmitterMoves) {
     EXPECT_GT(oldest.g, 128);
     EXPECT_LT(oldest.g, 255);
     EXPECT_LT(oldest.a, 255);
+}
+
+TEST_F(ParticleSystemTest, APictureInsideTheFileServesWhenNoneLiesBesideIt) {
+    const std::string png = folder / "dot.png";
+    mirufo::test::writePng(png, mirufo::test::filled(6, 4, 0x00ff00ff));
+    std::ifstream file(png, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ParticleSystem* system = addSystem(
+        "<key>textureFileName</key><string>gone.png</string>"
+        "<key>textureImageData</key><string>" +
+        packedPicture(bytes) + "</string>");
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 6);
+    EXPECT_EQ(system->getTexture()->pixels().at(1, 1), 0x00ff00ffu);
+    EXPECT_FALSE(missingAssets().contains(folder / "gone.png"));
+
+    // Broken inlined data is no picture: the named file is reported and its placeholder drawn.
+    ParticleSystem* broken = addSystem(
+        "<key>textureFileName</key><string>gone.png</string>"
+        "<key>textureImageData</key><string>H4sI!!!</string>");
+    broken->getTexture()->pixels();
+    EXPECT_TRUE(broken->getTexture()->isPlaceholder());
+    EXPECT_TRUE(missingAssets().contains(folder / "gone.png"));
 }
 
 TEST_F(ParticleSystemTest, AMissingFileIsReportedAndShowsNothing) {
