@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 // Every character is 10 points wide, so the widths in the table read as characters.
-float tenPointsEach(std::string_view line) {
-    return 10.f * static_cast<float>(utf8::length(line));
+float tenPointsEach(char32_t) {
+    return 10;
 }
 
 struct Case {

@@ -30,6 +30,8 @@ EditBox* EditBox::create(Size size, NineSlice* background) {
 bool EditBox::init(Size size, NineSlice* background) {
     m_priority = kDefaultPriority;
     setAnchorPoint({0.5f, 0.5f});
+    // The background and the text fade with the box.
+    setCascadeOpacityEnabled(true);
     setContentSize(size);
     if (background) {
         m_background = background;

@@ -71,7 +71,9 @@ bool startFonts() {
 }
 
 struct Fonts {
-    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byName;
+    /// Many names share a file: each file is opened once for each size.
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byFile;
+    std::map<std::pair<std::string, int>, Font*> byName;
 };
 
 }  // namespace
@@ -84,11 +86,11 @@ std::string Font::fileFor(const std::string& name) {
 Font* Font::get(const std::string& name, float points) {
     const float scale = contentScaleFactor();
     const int pixels = std::max(1, static_cast<int>(std::lround(points * scale)));
-    auto& fonts = immortal<Fonts>()->byName;
+    Fonts& fonts = *immortal<Fonts>();
     const auto key = std::make_pair(name, pixels);
-    if (const auto known = fonts.find(key); known != fonts.end()) return known->second.get();
+    if (const auto known = fonts.byName.find(key); known != fonts.byName.end()) return known->second;
 
-    std::unique_ptr<Font>& font = fonts[key];
+    Font*& named = fonts.byName[key];
     if (!startFonts()) return nullptr;
     const std::string file = fileFor(name);
     std::string path = locate(file);
@@ -96,14 +98,19 @@ Font* Font::get(const std::string& name, float points) {
         reportMissingAsset(file);
         path = locate(kRegular);
     }
-    // Noto's collections hold the Japanese face first.
-    TTF_Font* face = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixels, 0);
-    if (!face) {
-        if (!path.empty()) reportMissingAsset(path);
-        return nullptr;
+    if (path.empty()) return nullptr;
+    std::unique_ptr<Font>& font = fonts.byFile[{path, pixels}];
+    if (!font) {
+        // Noto's collections hold the Japanese face first.
+        TTF_Font* face = TTF_OpenFontIndex(path.c_str(), pixels, 0);
+        if (!face) {
+            reportMissingAsset(path);
+            return nullptr;
+        }
+        font.reset(new Font(face, scale));
     }
-    font.reset(new Font(face, scale));
-    return font.get();
+    named = font.get();
+    return named;
 }
 
 Font::Font(void* face, float scale)
@@ -127,6 +134,18 @@ int Font::widthInPixels(std::string_view line) const {
 
 float Font::width(std::string_view line) const {
     return static_cast<float>(widthInPixels(line)) / m_scale;
+}
+
+float Font::advance(char32_t character) const {
+    auto [known, added] = m_advances.try_emplace(character, 0);
+    if (added) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, pen = 0;
+        if (TTF_GlyphMetrics32(static_cast<TTF_Font*>(m_face), static_cast<Uint32>(character), &minX, &maxX, &minY,
+                               &maxY, &pen) == 0) {
+            known->second = pen;
+        }
+    }
+    return static_cast<float>(known->second) / m_scale;
 }
 
 void Font::drawLine(std::string_view line, Pixels& into, int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/render/Texture.h"
 
@@ -27,6 +28,8 @@ public:
     float lineHeight() const;
     /// The width of one line, in points.
     float width(std::string_view line) const;
+    /// How far one character moves the pen, in points: quicker than a line's width, for breaking lines.
+    float advance(char32_t character) const;
     int lineHeightInPixels() const { return m_lineSkip; }
     int widthInPixels(std::string_view line) const;
     /// Draws a line in white, its top-left corner at (x, y) pixels from the top left of the picture.
@@ -38,6 +41,7 @@ private:
     void* m_face;
     float m_scale;
     int m_lineSkip;
+    mutable std::unordered_map<char32_t, int> m_advances;
 };
 
 }  // namespace engine

@@ -76,7 +76,7 @@ void Label::layOut() {
     const float scale = contentScaleFactor();
     if (m_font) {
         const Font& font = *m_font;
-        m_lines = breakLines(m_text, m_box.width, [&font](std::string_view line) { return font.width(line); });
+        m_lines = breakLines(m_text, m_box.width, [&font](char32_t c) { return font.advance(c); });
         int widest = 0;
         for (const std::string& line : m_lines) {
             m_lineWidths.push_back(font.widthInPixels(line));

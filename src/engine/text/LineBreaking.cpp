@@ -18,12 +18,16 @@ std::string_view trimRight(std::string_view text) {
     return text;
 }
 
-void breakParagraph(std::string_view paragraph, float width, const MeasureText& measure,
+void breakParagraph(std::string_view paragraph, float width, const CharacterWidth& advance,
                     std::vector<std::string>& lines) {
     std::vector<Character> characters;
+    // pen[i]: how far the characters before i reach.
+    std::vector<float> pen{0};
     for (std::size_t at = 0; at < paragraph.size();) {
         const std::size_t start = at;
-        characters.push_back({start, utf8::decode(paragraph, at)});
+        const char32_t code = utf8::decode(paragraph, at);
+        characters.push_back({start, code});
+        pen.push_back(pen.back() + advance(code));
     }
     // Where a line may end: before character i.
     const auto mayBreakBefore = [&](std::size_t i) {
@@ -34,7 +38,8 @@ void breakParagraph(std::string_view paragraph, float width, const MeasureText& 
     };
     const auto offset = [&](std::size_t i) { return i < characters.size() ? characters[i].start : paragraph.size(); };
     const auto fits = [&](std::size_t from, std::size_t to) {
-        return measure(trimRight(paragraph.substr(offset(from), offset(to) - offset(from)))) <= width + kSlack;
+        while (to > from && characters[to - 1].code == ' ') --to;
+        return pen[to] - pen[from] <= width + kSlack;
     };
 
     std::size_t first = 0;
@@ -58,7 +63,7 @@ void breakParagraph(std::string_view paragraph, float width, const MeasureText& 
 
 }  // namespace
 
-std::vector<std::string> breakLines(std::string_view text, float width, const MeasureText& measure) {
+std::vector<std::string> breakLines(std::string_view text, float width, const CharacterWidth& advance) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
@@ -69,7 +74,7 @@ std::vector<std::string> breakLines(std::string_view text, float width, const Me
         if (width <= 0 || paragraph.empty()) {
             lines.emplace_back(paragraph);
         } else {
-            breakParagraph(paragraph, width, measure, lines);
+            breakParagraph(paragraph, width, advance, lines);
         }
         if (newline == std::string_view::npos) break;
         start = newline + 1;
