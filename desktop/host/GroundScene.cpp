@@ -1,19 +1,57 @@
 #include "desktop/host/GroundScene.h"
 
 #include "engine/actions/Action.h"
+#include "engine/anim/SuperAnimNode.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/tilemap/TiledMap.h"
 
 namespace mirufo::host {
+namespace {
+
+using namespace engine;
+
+/// Plays its animation's opening once, then loops the rest.
+class GroundAnimation : public Node, public SuperAnim::SuperAnimNodeListener {
+public:
+    bool init() override {
+        m_animation = SuperAnim::SuperAnimNode::create(Files::getInstance()->fullPath("ground_demo.sam"), 1, this);
+        m_animation->setPosition({240 / 2.f, 160 / 2.f});
+        addChild(m_animation);
+        m_animation->PlaySection("demo_start");
+        return true;
+    }
+    void OnAnimSectionEnd(int, std::string section) override {
+        if (section == "demo_start") m_animation->PlaySection("demo-loop", true);
+    }
+
+private:
+    SuperAnim::SuperAnimNode* m_animation = nullptr;
+};
+
+}  // namespace
 
 engine::Scene* makeGroundScene() {
-    using namespace engine;
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create({255, 236, 200}, 255));
-    LayerColor* panel = LayerColor::create({255, 140, 90}, 255, {200, 120});
-    panel->setPosition({140, 100});
-    panel->runAction(RepeatForever::create(
-        Sequence::create({MoveBy::create(1.f, Point{0, 20}), MoveBy::create(1.f, Point{0, -20})})));
+    if (TiledMap* map = TiledMap::create("ground_map.tmx")) {
+        constexpr float kMapScale = 0.6f;
+        map->setScale(kMapScale);
+        map->setPosition({240 - map->getContentSize().width * kMapScale / 2, 20});
+        scene->addChild(map);
+    }
+    Sprite* panel = Sprite::create("ground_panel.png");
+    panel->setPosition({240, 200});
     scene->addChild(panel);
+    Sprite* button = Sprite::create("ground_button_start.png");
+    button->setPosition({240, 60});
+    button->runAction(
+        RepeatForever::create(Sequence::create({ScaleTo::create(0.6f, 1.05f), ScaleTo::create(0.6f, 1.f)})));
+    scene->addChild(button);
+    Sprite* car = Sprite::create("ground_emoji_car.png");
+    car->setPosition({60, 60});
+    scene->addChild(car);
+    scene->addChild(engine::create<GroundAnimation>());
     return scene;
 }
 

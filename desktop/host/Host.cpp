@@ -31,6 +31,7 @@ std::unique_ptr<Host> Host::start(const Options& options, std::string& error) {
 void Host::launch() {
     engine::Director& director = engine::Director::shared();
     director.setContentScaleFactor(2);
+    engine::Files::getInstance()->setSearchPaths({"hd"});
     // TODO: the game's application takes over the launch when the title scene exists.
     director.runWithScene(makeGroundScene());
 }
