@@ -4,7 +4,10 @@
 #include "api/records/JsonReader.h"
 #include "api/records/StatusFill.h"
 #include "api/records/VQAvatarItem.h"
+#include "app/widgets/VQErrorLayer.h"
+#include "engine/core/Mailbox.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 
 using engine::HttpClient;
@@ -128,13 +131,42 @@ void VQAPI::paramCompleted(const VQEndpoint& endpoint, VQAPIDelegate* delegate, 
     }
 }
 
+namespace {
+
+constexpr auto kAlertTitle = "お知らせ";
+constexpr auto kConnectionLost = "通信エラーが発生しました。\n電波状況の良い場所で再度お試しください。";
+
+/// The alert that holds a request whose connection failed, until the player sends it again.
+class RetryDialog : public VQErrorLayer {
+public:
+    void onExit() override {
+        VQErrorLayer::onExit();
+        // Still holding the request: the scene went away under the dialog. The request stays counted, so without a
+        // dialog on the new scene the busy overlay would block that scene for ever.
+        if (const auto* request = std::any_cast<engine::Ref<HttpRequest>>(&getUserObject())) {
+            engine::mailbox::post([held = *request] { g_oAPI.showAlert(held); });
+        }
+    }
+};
+
+}  // namespace
+
 void VQAPI::showAlert(HttpRequest* request) {
-    (void)request;
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    if (!request || !scene) return;
+    VQErrorLayer* dialog = engine::create<RetryDialog>();
+    dialog->prepare(kAlertTitle, kConnectionLost, VQErrorLayerButtonTypeRetry, VQErrorLayerButtonTypeNone, this);
+    dialog->setUserObject(engine::Ref<HttpRequest>(request));
+    scene->addChild(dialog);
 }
 
 void VQAPI::errorLayerButtonPressed(VQErrorLayer* layer, VQErrorLayerButtonType button) {
-    (void)layer;
-    (void)button;
+    const auto* held = std::any_cast<engine::Ref<HttpRequest>>(&layer->getUserObject());
+    if (!held) return;
+    const engine::Ref<HttpRequest> request = *held;
+    layer->setUserObject({});
+    // Still counted from the first try: the retry's answer lowers the count.
+    if (button == VQErrorLayerButtonTypeRetry) HttpClient::getInstance()->send(request);
 }
 
 void VQAPI::regist(VQAPIDelegate* delegate, const std::string& nickname, const std::string& sex) {
