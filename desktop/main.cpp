@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "desktop/host/Host.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Director.h"
 
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
     window->onBackKey = [&] { host->backKey(); };
     window->onBackground = [&] { host->background(); };
     window->onForeground = [&] { host->foreground(); };
+    // Without a sound card the game plays on in silence.
+    engine::Audio::getInstance()->openDevice();
     host->launch();
     engine::runMainLoop(*window, options->quitAfter);
+    engine::Audio::getInstance()->closeDevice();
     return 0;
 }
