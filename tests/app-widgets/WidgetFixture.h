@@ -21,6 +21,8 @@ protected:
         engine::setContentScaleFactor(2);
         engine::Files::getInstance()->setAssetRoot(MIRUFO_ASSET_DIR);
         engine::Files::getInstance()->setSearchPaths({"hd"});
+        engine::Texture::setPathResolver(
+            [](const std::string& name) { return engine::Files::getInstance()->fullPath(name); });
         ToolkitTest::SetUp();
     }
     void TearDown() override {
