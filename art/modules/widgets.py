@@ -88,8 +88,9 @@ def windows():
         # The medium window of events, lists and pages; the LOVE window has its size, so that one replaces the other.
         Window("common_game_window_m1.png", (343, 263), CREAM_BODY, STYLES["cream"].edge),
         Window("common_game_window_s_loveevent.png", (343, 263), LOVE_BODY, STYLES["pink"].edge, marks=("💕", "💗")),
-        # The text window of notices, questions and the alert: its text is 400 wide, its buttons stand at 20 to 35.
-        Window("common_game_window_text.png", (420, 280), ("#FFFFFF", "#FFF6E2"), STYLES["note"].edge),
+        # The text window of notices, questions and the alert: its text is 400 wide; its buttons, at 20 or 35 from
+        # the bottom of the screen, sit on its lower edge.
+        Window("common_game_window_text.png", (420, 240), ("#FFFFFF", "#FFF6E2"), STYLES["note"].edge),
         Spinner("common_loading_ic.png", (40, 40), STYLES["orange"].edge),
         # The two answers of a question.
         Button("common_avatar_btn_a.png", (140, 44), "Ａ をえらぶ", style="sky"),
