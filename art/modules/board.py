@@ -123,7 +123,17 @@ BEND_CORNER = {2: (1, 0), 3: (0, 1), 4: (1, 1), 5: (0, 0)}
 
 
 def road_band(ctx, sides, half=0.27):
-    """The road across the cell between two sides, straight or round a bend, in (u, v)."""
+    """The road across the cell between two sides, straight or round a bend, in (u, v); with one side, from that
+    side to the middle of the cell, where the road ends."""
+    if len(sides) == 1:
+        u, v = EDGE_MIDDLES[sides[0]]
+        ctx.new_sub_path()
+        ctx.arc(0.5, 0.5, half, 0, 2 * math.pi)
+        if "column" in sides[0]:
+            ctx.rectangle(min(u, 0.5), 0.5 - half, 0.5, 2 * half)
+        else:
+            ctx.rectangle(0.5 - half, min(v, 0.5), 2 * half, 0.5)
+        return
     a, b = sides
     if OPPOSITE[a] == b:
         if "column" in a:
@@ -364,8 +374,8 @@ def masu_tiles(job):
     if job:
         tiles += [MasuTile(f"{prefix}_plus_{s}.png", "plus", SHAPE_SIDES[s], job=True) for s in shapes]
         tiles += [MasuTile(f"{prefix}_minus_{s}.png", "minus", SHAPE_SIDES[s], job=True) for s in shapes]
-        tiles += [MasuTile(f"{prefix}_start.png", "start", SHAPE_SIDES[4], job=True),
-                  MasuTile(f"{prefix}_goal.png", "goal", SHAPE_SIDES[1], job=True),
+        tiles += [MasuTile(f"{prefix}_start.png", "start", ("row+",), job=True),
+                  MasuTile(f"{prefix}_goal.png", "goal", ("row-",), job=True),
                   ClearTile(f"{prefix}_ground.png")]
         return tiles
     for square in ("plus", "heart", "shop", "payday"):
@@ -374,8 +384,9 @@ def masu_tiles(job):
         side = EXIT_SIDE[exit_direction]
         tiles.append(MasuTile(f"{prefix}_kiro_{exit_direction}.png", "kiro", (OPPOSITE[side], side),
                               arrow=exit_direction))
-    tiles.append(MasuTile(f"{prefix}_start.png", "start", SHAPE_SIDES[4]))  # 28: the start corner
-    tiles.append(MasuTile(f"{prefix}_goal.png", "goal", SHAPE_SIDES[1]))  # 29
+    # The road leaves the start down its row, and reaches the goal along its row; what lies beyond either is ground.
+    tiles.append(MasuTile(f"{prefix}_start.png", "start", ("row+",)))  # 28
+    tiles.append(MasuTile(f"{prefix}_goal.png", "goal", ("row-",)))  # 29
     tiles.append(ClearTile(f"{prefix}_ground.png"))  # 30: the road gone back to ground
     tiles += [plain(f"{prefix}_spare_{i}.png") for i in range(31, 43)]
     tiles += [MasuTile(f"{prefix}_rareplus_{s}.png", "rareplus", SHAPE_SIDES[s]) for s in shapes]  # 43
