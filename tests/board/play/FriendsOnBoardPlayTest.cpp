@@ -5,6 +5,7 @@
 #include "api/records/VQFriends.h"
 #include "api/records/VQLife.h"
 #include "board/VQFriendCar.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/board/play/BoardPlay.h"
 
@@ -159,6 +160,31 @@ TEST_F(BoardPlay, ASquaresAnswerThatFailsOffersOnlyTheWayBackToTheTitle) {
     // The board keeps the map it had.
     EXPECT_NE(mapView(), nullptr);
     EXPECT_EQ(board->getMainMap()->getMasuNum(), 300);
+}
+
+}  // namespace
+}  // namespace mirufo::test
+
+namespace mirufo::test {
+namespace {
+
+TEST_F(BoardPlay, ACarOfAColourTheSheetLacksDrivesTheFirstAndItsDriverShowsAtTheNextDrawing) {
+    showBoard();
+    struct Case {
+        int colour, stored;
+    };
+    for (const Case& c : {Case{0, 1}, Case{-4, 1}, Case{7, 1}, Case{6, 6}, Case{3, 3}}) {
+        VQPlayerCar* car = VQPlayerCar::createWithColor(c.colour, "f", nullptr);
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(car->getColor(), c.stored) << c.colour;
+        auto* sprite = car->getChildByTag<engine::Sprite>(VQPlayerCar::kCarSpriteTag);
+        EXPECT_EQ(sprite->getContentSize(), (engine::Size{84, 84}));
+        EXPECT_EQ(car->getPin(0), 2);
+        EXPECT_FALSE(sprite->getChildByTag(VQPlayerCar::kFirstPinTag)->isVisible());
+        car->setPlayerCarDirection(VQGameMapMoveRowUp);
+        EXPECT_TRUE(sprite->getChildByTag(VQPlayerCar::kFirstPinTag)->isVisible());
+    }
+    EXPECT_TRUE(player->look().missing.empty());
 }
 
 }  // namespace
