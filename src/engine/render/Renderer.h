@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/core/Geometry.h"
 
@@ -32,6 +33,11 @@ public:
     /// Draws into `target` until `endTarget`; its size in points is its pixels over the content scale.
     virtual void beginTarget(Texture* target, std::optional<Color> clear, std::uint8_t clearAlpha) = 0;
     virtual void endTarget() = 0;
+
+    /// Says what the quads that follow show: the file name of a picture, or a label's text. Only a renderer
+    /// that inspects the screen listens; the drawing ones ignore it.
+    enum class Content { picture, text };
+    virtual void annotate(Content, const std::string&) {}
 
     /// A textured quad: `corners` are the lower-left, lower-right, upper-left and upper-right in design points;
     /// `uv` is the texture's rectangle, from the top left, in 0 to 1. `rotated` turns the picture a quarter to

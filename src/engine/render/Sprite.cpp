@@ -61,6 +61,7 @@ bool Sprite::init() {
 
 bool Sprite::initWithTexture(Texture* texture, Rect rect, bool rotated) {
     m_texture = texture;
+    m_pictureName = texture ? texture->getName() : std::string();
     setAnchorPoint({0.5f, 0.5f});
     setTextureRect(rect, rotated);
     return true;
@@ -68,6 +69,7 @@ bool Sprite::initWithTexture(Texture* texture, Rect rect, bool rotated) {
 
 void Sprite::setTexture(Texture* texture) {
     m_texture = texture;
+    m_pictureName = texture ? texture->getName() : std::string();
 }
 
 void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize) {
@@ -80,6 +82,7 @@ void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize) {
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
     m_texture = frame->getTexture();
+    m_pictureName = frame->getName();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
     // The sheet's offset is from the centre of the untrimmed picture to the centre of the trimmed one.
     const Size original = frame->getOriginalSize();
@@ -107,6 +110,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     const Size stored = m_rotated ? Size{shown.height, shown.width} : shown;
     const Rect uv{m_rect.origin.x / size.width, m_rect.origin.y / size.height, stored.width / size.width,
                   stored.height / size.height};
+    renderer.annotate(Renderer::Content::picture, m_pictureName);
     renderer.drawQuad(m_texture, corners, uv, getColor(), getDisplayedOpacity(), m_rotated);
 }
 

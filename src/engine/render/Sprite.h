@@ -20,6 +20,8 @@ public:
     bool isRotated() const { return m_rotated; }
     Point getOffset() const { return m_offset; }
     Size getOriginalSize() const { return m_originalSize; }
+    const std::string& getName() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
 
 private:
     Ref<Texture> m_texture;
@@ -27,6 +29,7 @@ private:
     bool m_rotated;
     Point m_offset;
     Size m_originalSize;
+    std::string m_name;
 };
 
 /// A picture on the screen: a texture, or a rectangle of one, tinted and faded.
@@ -58,6 +61,8 @@ public:
     void setFlipY(bool flip) { m_flipY = flip; }
     bool isFlipX() const { return m_flipX; }
     bool isFlipY() const { return m_flipY; }
+    /// The file or frame name of the picture shown.
+    const std::string& getPictureName() const { return m_pictureName; }
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
@@ -69,6 +74,7 @@ protected:
     Point m_frameOffset;
     bool m_flipX = false;
     bool m_flipY = false;
+    std::string m_pictureName;
 };
 
 /// A plain rectangle of colour: the dimming backdrop of popups, the fade of a transition.

@@ -167,6 +167,7 @@ Texture* TextureCache::addImage(const std::string& name) {
         path = name;
     }
     Texture* texture = Texture::createWithFile(path);
+    texture->setName(name);
     m_textures.emplace(name, texture);
     return texture;
 }

@@ -37,6 +37,9 @@ public:
     /// In points: pixels divided by the content scale.
     Size getContentSize() const;
     const std::string& getPath() const { return m_path; }
+    /// The name the game asked for: the cache's key, or what a label shows.
+    const std::string& getName() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
     bool isPlaceholder() const { return m_placeholder; }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
@@ -65,6 +68,7 @@ private:
     void decode();
 
     std::string m_path;
+    std::string m_name;
     int m_width = 0;
     int m_height = 0;
     bool m_placeholder = false;

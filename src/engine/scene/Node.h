@@ -110,7 +110,7 @@ public:
 
     // Space.
     /// The map from this node's space to its parent's.
-    Transform nodeToParentTransform() const;
+    virtual Transform nodeToParentTransform() const;
     Transform nodeToWorldTransform() const;
     /// Empty when the node is flattened (scale 0), so that nothing can hit it.
     std::optional<Point> convertToNodeSpace(Point world) const;

@@ -1,0 +1,13 @@
+"""The art kit: everything a module needs to declare the game's pictures, sheets, maps, animations and sounds."""
+
+from .anim import Animation, Key, Section, Track
+from .fonts import FontFile
+from .palette import STYLES, Style
+from .pictures import Button, Caption, DigitStrip, EmojiPicture, Panel, Picture
+from .sheet import SpriteSheet
+from .sound import Effect, Tone, Tune
+from .tmx import IsoTile, Tileset, TileMap
+
+__all__ = ["Animation", "Button", "Caption", "DigitStrip", "Effect", "EmojiPicture", "FontFile", "IsoTile", "Key",
+           "Panel", "Picture", "STYLES", "Section", "SpriteSheet", "Style", "TileMap", "Tileset", "Tone", "Track",
+           "Tune"]

@@ -1,0 +1,1 @@
+"""One module per feature; each declares its assets by hand in a function assets()."""

@@ -1,0 +1,116 @@
+"""The kit's own rules: what is rebuilt, how res.json versions move, and what the writers put in their files."""
+
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+
+from kit import Animation, Button, Effect, Key, Panel, Section, SpriteSheet, Tone, Track, builder  # noqa: E402
+from kit.sheet import pack  # noqa: E402
+
+
+def quiet(*_):
+    pass
+
+
+def listing(out):
+    data = json.loads((Path(out) / "hd" / "res.json").read_text(encoding="utf-8"))
+    return data["version"], {entry["n"]: entry["v"] for entry in data["list"]}
+
+
+class Rebuilding(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.out = Path(self.folder.name)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def assets(self, caption="はじめる"):
+        return [Panel("a_panel.png", (60, 40)), Button("a_button.png", (80, 30), caption),
+                Effect("a_pop", [Tone(0, 0.02, 800)])]
+
+    def test_only_what_changed_is_made_again_and_only_its_version_rises(self):
+        self.assertEqual(builder.build(self.assets(), self.out, jobs=2, log=quiet), 0)
+        version, files = listing(self.out)
+        # Sounds stay with the app package; pictures are listed.
+        self.assertEqual(set(files), {"a_panel.png", "a_button.png"})
+        self.assertTrue((self.out / "hd/Sound.android/a_pop.wav").is_file())
+        panel_time = (self.out / "hd/a_panel.png").stat().st_mtime_ns
+
+        builder.build(self.assets(), self.out, log=quiet)
+        self.assertEqual(listing(self.out), (version, files))
+
+        builder.build(self.assets("スタート"), self.out, log=quiet)
+        new_version, new_files = listing(self.out)
+        self.assertGreater(new_version, version)
+        self.assertGreater(new_files["a_button.png"], files["a_button.png"])
+        self.assertEqual(new_files["a_panel.png"], files["a_panel.png"])
+        self.assertEqual((self.out / "hd/a_panel.png").stat().st_mtime_ns, panel_time)
+
+    def test_a_lost_file_is_made_again_and_a_dropped_asset_goes(self):
+        builder.build(self.assets(), self.out, log=quiet)
+        (self.out / "hd/a_panel.png").unlink()
+        builder.build(self.assets(), self.out, log=quiet)
+        self.assertTrue((self.out / "hd/a_panel.png").is_file())
+
+        version, _ = listing(self.out)
+        builder.build(self.assets()[1:], self.out, log=quiet)
+        new_version, files = listing(self.out)
+        self.assertFalse((self.out / "hd/a_panel.png").exists())
+        self.assertEqual(set(files), {"a_button.png"})
+        self.assertGreater(new_version, version)
+
+    def test_versions_rise_even_when_the_output_is_made_from_nothing(self):
+        builder.build(self.assets(), self.out, log=quiet)
+        version, _ = listing(self.out)
+        (self.out / builder.STATE).unlink()
+        builder.build(self.assets(), self.out, log=quiet)
+        self.assertGreater(listing(self.out)[0], version)
+
+    def test_a_file_declared_twice_is_refused(self):
+        with self.assertRaises(ValueError):
+            builder.build([Panel("same.png", (10, 10)), Button("same.png", (10, 10), "あ")], self.out, log=quiet)
+
+
+class Writers(unittest.TestCase):
+    def test_packed_frames_never_overlap(self):
+        sizes = [(64, 64), (160, 64), (30, 90), (64, 64), (12, 12), (300, 20)]
+        places, (width, height) = pack(sizes)
+        boxes = [(x, y, x + w, y + h) for (x, y), (w, h) in zip(places, sizes)]
+        for i, a in enumerate(boxes):
+            self.assertTrue(a[0] >= 0 and a[1] >= 0 and a[2] <= width and a[3] <= height)
+            for b in boxes[i + 1:]:
+                self.assertFalse(a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3])
+
+    def test_sheet_plist_names_each_frame(self):
+        with tempfile.TemporaryDirectory() as folder:
+            SpriteSheet("s.plist", [Button("one.png", (20, 10), "あ"), Panel("two.png", (8, 6))]).build(Path(folder))
+            text = (Path(folder) / "s.plist").read_text(encoding="utf-8")
+            self.assertIn("<key>one.png</key>", text)
+            self.assertIn("<key>sourceSize</key><string>{40,20}</string>", text)
+            self.assertIn("<key>textureFileName</key><string>s.png</string>", text)
+
+    def test_animation_sections_follow_each_other_and_keys_are_eased(self):
+        anim = Animation("t.sam", fps=10, stage=(100, 50), images=["a.png"], sections=[
+            Section("go", 3, [Track("a.png", [Key(0, pos=(0, 0), opacity=0), Key(2, pos=(10, 5), opacity=255)])]),
+            Section("go-loop", 2, [Track("a.png", [Key(0, rotation=0), Key(1, rotation=90, ease="in")])]),
+        ])
+        lines = anim.text().splitlines()
+        self.assertEqual(lines[:3], ["mirufo-sam 1", "fps 10", "stage 200 100"])
+        self.assertIn("section go 0 2", lines)
+        self.assertIn("section go-loop 3 4", lines)
+        # Halfway through "go": 5 points is 10 pixels; opacity halfway.
+        self.assertEqual(lines[lines.index("frame 1") + 1], "sprite 0 10 5 1 1 0 128")
+        self.assertEqual(lines[lines.index("frame 4") + 1], "sprite 0 0 0 1 1 90 255")
+
+    def test_animation_refuses_an_image_it_does_not_have(self):
+        with self.assertRaises(ValueError):
+            Animation("t.sam", 10, (10, 10), ["a.png"], [Section("s", 1, [Track("b.png", [Key(0)])])])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,64 @@
+#include "desktop/host/Host.h"
+
+#include "desktop/host/GroundScene.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+
+namespace mirufo::host {
+namespace {
+
+std::string resolveAsset(const std::string& name) {
+    return engine::Files::getInstance()->fullPath(name);
+}
+
+}  // namespace
+
+Host::Host(Options options) : m_options(std::move(options)) {}
+
+Host::~Host() = default;
+
+std::unique_ptr<Host> Host::start(const Options& options, LocalServer::Reach reach, std::string& error) {
+    if (!engine::openDataFolder(options.dataDir, error)) return nullptr;
+    std::unique_ptr<LocalServer> server;
+    if (options.apiUrl.empty() || options.resourceUrl.empty() || options.realtimeUrl.empty()) {
+        server = LocalServer::start(options, reach, error);
+        if (!server) return nullptr;
+    }
+    if (options.seed) engine::random::seed(*options.seed);
+    engine::Files::getInstance()->setAssetRoot(options.assetDir);
+    engine::Texture::setPathResolver(resolveAsset);
+    std::unique_ptr<Host> host{new Host(options)};
+    if (server) {
+        Options& used = host->m_options;
+        if (used.apiUrl.empty()) used.apiUrl = server->apiUrl();
+        if (used.resourceUrl.empty()) used.resourceUrl = server->resourceUrl();
+        if (used.realtimeUrl.empty()) used.realtimeUrl = server->realtimeUrl();
+        host->m_server = std::move(server);
+    }
+    return host;
+}
+
+void Host::launch() {
+    engine::Director& director = engine::Director::shared();
+    director.setContentScaleFactor(2);
+    engine::Files::getInstance()->setSearchPaths({"hd"});
+    // TODO: the game's application takes over the launch when the title scene exists.
+    director.runWithScene(makeGroundScene());
+}
+
+void Host::backKey() {}
+
+void Host::background() {
+    engine::Director::shared().stopAnimation();
+    engine::Director::shared().pause();
+}
+
+void Host::foreground() {
+    engine::Director::shared().resume();
+    engine::Director::shared().startAnimation();
+}
+
+}  // namespace mirufo::host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "desktop/host/Options.h"
+
+namespace mirufo::host {
+
+/// The local game server, started with the game when no other server is named: over real loopback HTTP and
+/// WebSocket for the window, in memory and on game time for the driver.
+class LocalServer {
+public:
+    enum class Reach { loopback, inMemory };
+
+    /// Null, with one line in `error`, when the server cannot start.
+    static std::unique_ptr<LocalServer> start(const Options& options, Reach reach, std::string& error);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    const std::string& apiUrl() const { return m_apiUrl; }
+    const std::string& resourceUrl() const { return m_resourceUrl; }
+    const std::string& realtimeUrl() const { return m_realtimeUrl; }
+
+private:
+    struct Running;
+    LocalServer();
+
+    std::unique_ptr<Running> m_running;
+    std::string m_apiUrl;
+    std::string m_resourceUrl;
+    std::string m_realtimeUrl;
+};
+
+}  // namespace mirufo::host

@@ -1,0 +1,157 @@
+#include "server/core/Core.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "server/handlers/Handlers.h"
+
+namespace mirufo::server {
+
+namespace {
+
+constexpr std::string_view kApiSuffix = ".api";
+// Realtime messages are short flat objects.
+constexpr json::Limits kMessageLimits{.maxBytes = 16 * 1024, .maxDepth = 8};
+
+Answer plain(int status, std::string_view text) {
+    return {.status = status, .contentType = "text/plain", .body = std::string(text) + "\n"};
+}
+
+Answer jsonAnswer(const json::Object& body) {
+    return {.status = 200, .body = json::write(body)};
+}
+
+/// Runs a realtime handler or hook; a fault in one costs that message, not the server.
+template <class Run>
+void guarded(const char* what, Run&& run) {
+    try {
+        run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirufo-server: %s failed: %s\n", what, error.what());
+    }
+}
+
+}  // namespace
+
+Core::Core(Config config, const Clock& clock, std::uint64_t seed)
+    : m_config(std::move(config)), m_stateFile(m_config.dataDir), m_resources(m_config.resources) {
+    std::filesystem::create_directories(m_config.dataDir);
+    registerHandlers(m_registry);
+    if (m_config.extraHandlers) m_config.extraHandlers(m_registry);
+    auto catalogue = Catalogue::load(m_config.content);
+    auto state = m_stateFile.load(m_startNote);
+    // Writing at once tells a data folder that cannot be written before the first player finds out.
+    m_stateFile.save(state);
+    m_world = std::make_unique<World>(std::move(state), std::move(catalogue), clock, seed, m_config.dayOffsetSeconds);
+}
+
+Core::~Core() = default;
+
+Answer Core::handle(const Request& request) {
+    std::lock_guard lock(m_mutex);
+    Answer answer;
+    try {
+        answer = handleLocked(request);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirufo-server: %s failed: %s\n", request.path.c_str(), error.what());
+        answer = plain(500, "internal error");
+    }
+    saveIfChanged();
+    return answer;
+}
+
+Answer Core::handleLocked(const Request& request) {
+    if (request.path.size() > RequestLimits::kPath) return plain(414, "path too long");
+    if (request.body.size() > RequestLimits::kBody) return plain(413, "body too large");
+    const std::string_view path = std::string_view(request.path).substr(0, request.path.find('?'));
+    if (path.ends_with(kApiSuffix)) {
+        if (request.method != "POST") return plain(405, "game requests are posted");
+        return api(request, path);
+    }
+    if (request.method != "GET") return plain(405, "resources are fetched with GET");
+    return m_resources.get(path);
+}
+
+Answer Core::api(const Request& request, std::string_view path) {
+    const auto* route = m_registry.route(path);
+    if (!route) return plain(404, "no such request");
+    const auto fields = form::read(request.body, RequestLimits::kFields);
+    if (!fields) return plain(400, "malformed form body");
+
+    auto& world = *m_world;
+    Account* account = nullptr;
+    if (route->access == Access::account) {
+        account = world.state().accountByKey(request.header("x-key"));
+        if (!account) return jsonAnswer(Reply::ng("ログイン情報が見つかりません。").body);
+        for (const auto& hook : m_registry.accountHooks()) hook(world, *account);
+    }
+    Call call(world, request, *fields, account);
+    auto reply = route->handler(call);
+    if (reply.status != 200) return plain(reply.status, "malformed request");
+    if (reply.body["status"].text() == "OK") {
+        for (const auto& extension : route->extensions) extension(call, reply.body);
+    }
+    return jsonAnswer(reply.body);
+}
+
+ConnectionId Core::connect() {
+    std::lock_guard lock(m_mutex);
+    const auto id = ++m_lastConnection;
+    m_world->connections()[id] = Connection{.id = id};
+    for (const auto& hook : m_registry.openHooks()) guarded("opening a connection", [&] { hook(*m_world, id); });
+    saveIfChanged();
+    return id;
+}
+
+void Core::receive(ConnectionId connection, std::string_view text) {
+    std::lock_guard lock(m_mutex);
+    if (!m_world->connection(connection)) return;
+    // Messages come from other players' programs: one that is no object or names no known type is dropped.
+    const auto message = json::parse(text, kMessageLimits);
+    if (!message || !message->isObject()) return;
+    const auto* handler = m_registry.socketHandler((*message)["type"].text());
+    if (!handler) return;
+    SocketCall call{.world = *m_world, .connection = connection, .message = *message};
+    guarded("a realtime message", [&] { (*handler)(call); });
+    saveIfChanged();
+}
+
+void Core::disconnect(ConnectionId connection) {
+    std::lock_guard lock(m_mutex);
+    if (!m_world->connection(connection)) return;
+    for (const auto& hook : m_registry.closeHooks()) {
+        guarded("closing a connection", [&] { hook(*m_world, connection); });
+    }
+    m_world->connections().erase(connection);
+    saveIfChanged();
+}
+
+void Core::tick() {
+    std::lock_guard lock(m_mutex);
+    for (const auto& hook : m_registry.tickHooks()) guarded("a tick", [&] { hook(*m_world); });
+    saveIfChanged();
+}
+
+std::vector<SocketMessage> Core::takeMessages() {
+    std::lock_guard lock(m_mutex);
+    return m_world->takeMessages();
+}
+
+void Core::inspect(const std::function<void(World&)>& look) {
+    std::lock_guard lock(m_mutex);
+    look(*m_world);
+    saveIfChanged();
+}
+
+void Core::saveIfChanged() {
+    if (!m_world->takeChanged()) return;
+    try {
+        m_stateFile.save(m_world->state());
+    } catch (const std::exception& error) {
+        // The state stays in memory and goes out with the next save that succeeds.
+        m_world->changed();
+        std::fprintf(stderr, "mirufo-server: the state was not saved: %s\n", error.what());
+    }
+}
+
+}  // namespace mirufo::server

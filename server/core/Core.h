@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/core/Clock.h"
+#include "server/core/Exchange.h"
+#include "server/core/Registry.h"
+#include "server/core/Resources.h"
+#include "server/core/State.h"
+#include "server/core/World.h"
+
+namespace mirufo::server {
+
+struct Config {
+    /// Where `server.json` lives; made when missing.
+    std::filesystem::path dataDir;
+    /// The folder of generated art that "/hd/" serves; none when empty.
+    std::filesystem::path resources;
+    /// The catalogue folder.
+    std::filesystem::path content;
+    /// Seconds east of UTC at which the server's day turns.
+    int dayOffsetSeconds = 0;
+    /// Extra handlers, for tests that need a feature of their own.
+    std::function<void(Registry&)> extraHandlers;
+};
+
+/// The rules of the local game server: request in, answer out; realtime message in, messages out. The listeners,
+/// the driver and the tests all come through here; one call is handled at a time, whichever thread it comes from.
+class Core {
+public:
+    /// Reads the state and the catalogue; throws `std::runtime_error` or `std::system_error` with a clear message
+    /// when either cannot be read or the data folder cannot be written.
+    Core(Config config, const Clock& clock, std::uint64_t seed);
+    ~Core();
+
+    Answer handle(const Request& request);
+
+    ConnectionId connect();
+    void receive(ConnectionId connection, std::string_view text);
+    void disconnect(ConnectionId connection);
+    /// Lets the realtime rules act on their own; the listeners call it ten times a second.
+    void tick();
+    /// The realtime messages that the calls so far have produced, in order.
+    std::vector<SocketMessage> takeMessages();
+
+    /// Runs `look` on the world between two calls, and saves what it changed (the driver and tests use it).
+    void inspect(const std::function<void(World&)>& look);
+
+    /// What the state file's reading had to say (a file set aside), or "".
+    const std::string& startNote() const { return m_startNote; }
+    const StateFile& stateFile() const { return m_stateFile; }
+    const Registry& registry() const { return m_registry; }
+
+private:
+    Answer handleLocked(const Request& request);
+    Answer api(const Request& request, std::string_view path);
+    void saveIfChanged();
+
+    std::mutex m_mutex;
+    Config m_config;
+    StateFile m_stateFile;
+    std::string m_startNote;
+    ResourceFolder m_resources;
+    Registry m_registry;
+    std::unique_ptr<World> m_world;
+    ConnectionId m_lastConnection = 0;
+};
+
+}  // namespace mirufo::server

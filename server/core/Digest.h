@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mirufo::server {
+
+/// The SHA-256 digest of `text` in lower-case hexadecimal. Login keys and take-over codes are kept only as digests,
+/// so the state file alone lets nobody into an account.
+std::string digest(std::string_view text);
+
+}  // namespace mirufo::server

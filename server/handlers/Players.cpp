@@ -1,0 +1,125 @@
+#include "server/handlers/Players.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "server/core/Digest.h"
+#include "server/core/Text.h"
+
+namespace mirufo::server::players {
+
+namespace {
+
+constexpr std::string_view kCodeLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr std::string_view kKeyLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kKeyLength = 32;
+
+std::string freshInviteCode(World& world) {
+    while (true) {
+        auto code = world.random().word(kCodeLength, kCodeLetters);
+        if (!world.state().accountByInviteCode(code)) return code;
+    }
+}
+
+}  // namespace
+
+bool validNickname(std::string_view nickname) {
+    const auto count = text::characterCount(nickname);
+    if (!count || *count == 0 || *count > kNicknameLength || text::hasControl(nickname)) return false;
+    // Ideographic spaces count as spaces too.
+    std::string_view rest = nickname;
+    while (!rest.empty()) {
+        if (rest.front() == ' ') {
+            rest.remove_prefix(1);
+        } else if (rest.starts_with("\u3000")) {
+            rest.remove_prefix(3);
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+Account& addAccount(World& world, std::string nickname) {
+    auto& state = world.state();
+    const auto& start = world.catalogue().file("life")["avatar"];
+    Account account;
+    account.id = state.nextAccountId++;
+    account.registeredAt = world.seconds();
+    account.avatar = {
+        .nickname = std::move(nickname),
+        .exp = start["exp"].integer32(),
+        .coin = start["coin"].integer32(),
+        .icode = freshInviteCode(world),
+        .itemid = start["itemid"].integer32(),
+        .fitemid = start["fitemid"].integer32(),
+        .itemmax = start["itemmax"].integer32(100),
+        .loveticket = start["loveticket"].integer32(),
+        .point = start["point"].integer32(),
+    };
+    account.life.id = state.nextLifeId++;
+    state.accounts.push_back(std::move(account));
+    world.changed();
+    return state.accounts.back();
+}
+
+std::string issueLoginKey(World& world, Account& account) {
+    auto key = world.random().word(kKeyLength, kKeyLetters);
+    account.keyDigest = digest(key);
+    world.changed();
+    return key;
+}
+
+std::string issueTakeoverCode(World& world, Account& account) {
+    auto code = world.random().word(kCodeLength, kCodeLetters);
+    account.takeoverDigest = digest(code);
+    world.changed();
+    return code;
+}
+
+bool takeoverCodeMatches(const Account& account, std::string_view code) {
+    return !account.takeoverDigest.empty() && !code.empty() && account.takeoverDigest == digest(normalisedCode(code));
+}
+
+std::string normalisedCode(std::string_view code) {
+    std::string upper(code);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    return upper;
+}
+
+void startLife(World& world, Account& account, const std::string& sex, int car) {
+    const auto& catalogue = world.catalogue();
+    const auto& start = catalogue.file("life")["start"];
+    const auto& stages = catalogue.list("life", "stages");
+    const int jobId = start["jobid"].integer32();
+    const auto* job = catalogue.find("jobs", "jobs", jobId);
+    auto& life = account.life;
+    const bool reborn = life.phase == LifePhase::ended;
+
+    Life next;
+    // The first life takes the number kept for it, and a life chosen again before its first spin keeps its own.
+    next.id = reborn ? world.state().nextLifeId++ : life.id;
+    next.tensei = life.tensei + (reborn ? 1 : 0);
+    next.pastlifetotalmoney = life.pastlifetotalmoney;
+    next.car = car;
+    next.sex = sex;
+    next.chiryoku = start["chiryoku"].integer32();
+    next.tairyoku = start["tairyoku"].integer32();
+    next.miryoku = start["miryoku"].integer32();
+    next.money = start["money"].integer();
+    next.masu = 0;
+    next.kukanid = 0;
+    next.kukan = stages.empty() ? std::string() : stages.front()["name"].text();
+    next.jobid = jobId;
+    next.job = job ? (*job)["name"].text() : std::string();
+    next.roulette = start["roulette"].integer32();
+    next.phase = LifePhase::playing;
+    life = std::move(next);
+    world.changed();
+}
+
+json::Object statusJson(const Account& account) {
+    return json::Object{{"avatar", avatarJson(account.avatar)}, {"life", lifeJson(account.life)}};
+}
+
+}  // namespace mirufo::server::players

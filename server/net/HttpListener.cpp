@@ -1,0 +1,176 @@
+// The HTTP listener: game requests by POST and resources by GET, on loopback only.
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+
+#include "server/core/Core.h"
+#include "server/net/Parts.h"
+
+namespace mirufo::server {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+constexpr auto kTimeout = std::chrono::seconds(60);
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+/// One connection: requests are read and answered one after another while the peer keeps it open.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(tcp::socket socket, Core& core, std::shared_ptr<std::function<void()>> answered)
+        : m_stream(std::move(socket)), m_core(core), m_answered(std::move(answered)) {}
+
+    void start() { readHeader(); }
+
+private:
+    void readHeader() {
+        m_parser.emplace();
+        m_parser->header_limit(RequestLimits::kHeaders);
+        m_parser->body_limit(RequestLimits::kBody);
+        m_stream.expires_after(kTimeout);
+        http::async_read_header(
+            m_stream, m_buffer, *m_parser,
+            [self = shared_from_this()](beast::error_code error, std::size_t) { self->onHeader(error); });
+    }
+
+    void onHeader(beast::error_code error) {
+        if (refused(error)) return;
+        // A client that waits to be asked for a large body is asked at once rather than after its own delay.
+        if (beast::iequals(m_parser->get()[http::field::expect], "100-continue")) {
+            auto proceed = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            http::async_write(m_stream, *proceed,
+                              [self = shared_from_this(), proceed](beast::error_code written, std::size_t) {
+                                  if (written) return self->shutDown();
+                                  self->readBody();
+                              });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(m_stream, m_buffer, *m_parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->onBody(error); });
+    }
+
+    void onBody(beast::error_code error) {
+        if (refused(error)) return;
+        const auto& message = m_parser->get();
+        Request request;
+        request.method = std::string(message.method_string());
+        request.path = std::string(message.target());
+        for (const auto& field : message) {
+            request.headers[lowerCase(field.name_string())] = std::string(field.value());
+        }
+        request.body = message.body();
+        const auto answer = m_core.handle(request);
+        (*m_answered)();
+        reply(answer.status, answer.contentType, answer.body, message.keep_alive());
+    }
+
+    /// Answers a request that could not be read; true when the read failed and the session is over.
+    bool refused(beast::error_code error) {
+        if (!error) return false;
+        if (error == http::error::body_limit) {
+            reply(413, "text/plain", "body too large\n", false);
+        } else if (error == http::error::header_limit) {
+            reply(431, "text/plain", "headers too large\n", false);
+        } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
+                   error != http::error::end_of_stream && error != http::error::partial_message) {
+            reply(400, "text/plain", "malformed request\n", false);
+        } else {
+            shutDown();
+        }
+        return true;
+    }
+
+    void reply(int status, const std::string& type, std::string body, bool keepAlive) {
+        m_response = {};
+        m_response.version(11);
+        m_response.result(static_cast<unsigned>(status));
+        m_response.set(http::field::server, "mirufo-server");
+        m_response.set(http::field::content_type, type);
+        m_response.body() = std::move(body);
+        m_response.keep_alive(keepAlive);
+        m_response.prepare_payload();
+        m_stream.expires_after(kTimeout);
+        http::async_write(m_stream, m_response,
+                          [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
+                              if (error || !keepAlive) return self->shutDown();
+                              self->readHeader();
+                          });
+    }
+
+    void shutDown() {
+        beast::error_code ignored;
+        m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        m_stream.close();
+    }
+
+    beast::tcp_stream m_stream;
+    beast::flat_buffer m_buffer;
+    std::optional<http::request_parser<http::string_body>> m_parser;
+    http::response<http::string_body> m_response;
+    Core& m_core;
+    std::shared_ptr<std::function<void()>> m_answered;
+};
+
+class Listener final : public HttpListener, public std::enable_shared_from_this<Listener> {
+public:
+    Listener(asio::io_context& io, Core& core, int port, std::function<void()> answered)
+        : m_io(io),
+          m_acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port))),
+          m_core(core),
+          m_answered(std::make_shared<std::function<void()>>(std::move(answered))),
+          m_port(m_acceptor.local_endpoint().port()) {}
+
+    void accept() {
+        m_acceptor.async_accept(
+            asio::make_strand(m_io), [self = shared_from_this()](beast::error_code error, tcp::socket socket) {
+                if (error == asio::error::operation_aborted || !self->m_acceptor.is_open()) return;
+                if (!error) std::make_shared<Session>(std::move(socket), self->m_core, self->m_answered)->start();
+                self->accept();
+            });
+    }
+
+    int port() const override { return m_port; }
+
+    void stop() override {
+        beast::error_code ignored;
+        m_acceptor.close(ignored);
+    }
+
+private:
+    asio::io_context& m_io;
+    tcp::acceptor m_acceptor;
+    Core& m_core;
+    std::shared_ptr<std::function<void()>> m_answered;
+    int m_port;
+};
+
+}  // namespace
+
+std::shared_ptr<HttpListener> startHttpListener(asio::io_context& io, Core& core, int port,
+                                                std::function<void()> answered) {
+    auto listener = std::make_shared<Listener>(io, core, port, std::move(answered));
+    listener->accept();
+    return listener;
+}
+
+}  // namespace mirufo::server

@@ -1,0 +1,175 @@
+#include "engine/text/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/core/MissingAssets.h"
+#include "engine/render/ContentScale.h"
+
+namespace engine {
+namespace {
+
+constexpr auto kGameFont = "fonts/UbuntuTitling-Bold.ttf";
+constexpr auto kRegular = "fonts/NotoSansCJK-Regular.ttc";
+constexpr auto kBold = "fonts/NotoSansCJK-Bold.ttc";
+
+/// The copies that the Debian font packages install, for a run without the built asset folder.
+const std::map<std::string, std::string>& installedCopies() {
+    static const std::map<std::string, std::string> copies{
+        {kGameFont, "/usr/share/fonts/truetype/ubuntu-title/Ubuntu-Title.ttf"},
+        {kRegular, "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"},
+        {kBold, "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
+    };
+    return copies;
+}
+
+std::string lowered(std::string_view text) {
+    std::string low(text);
+    std::transform(low.begin(), low.end(), low.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return low;
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool isFontFile(const std::string& name) {
+    const std::string low = lowered(name);
+    return endsWith(low, ".ttf") || endsWith(low, ".ttc") || endsWith(low, ".otf");
+}
+
+bool saysBold(const std::string& name) {
+    const std::string low = lowered(name);
+    for (const char* word : {"bold", "heavy", "black", "w6", "w7", "w8", "w9"}) {
+        if (low.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+/// The path to open for a font file of the game, or empty when there is none.
+std::string locate(const std::string& file) {
+    if (std::string resolved = Texture::resolvePath(file); exists(resolved)) return resolved;
+    const auto copy = installedCopies().find(file);
+    if (copy != installedCopies().end() && exists(copy->second)) return copy->second;
+    return {};
+}
+
+bool startFonts() {
+    static const bool started = TTF_WasInit() || TTF_Init() == 0;
+    return started;
+}
+
+struct Fonts {
+    /// Many names share a file: each file is opened once for each size.
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byFile;
+    std::map<std::pair<std::string, int>, Font*> byName;
+};
+
+}  // namespace
+
+std::string Font::fileFor(const std::string& name) {
+    if (isFontFile(name)) return name;
+    return saysBold(name) ? kBold : kRegular;
+}
+
+Font* Font::get(const std::string& name, float points) {
+    const float scale = contentScaleFactor();
+    const int pixels = std::max(1, static_cast<int>(std::lround(points * scale)));
+    Fonts& fonts = *immortal<Fonts>();
+    const auto key = std::make_pair(name, pixels);
+    if (const auto known = fonts.byName.find(key); known != fonts.byName.end()) return known->second;
+
+    Font*& named = fonts.byName[key];
+    if (!startFonts()) return nullptr;
+    const std::string file = fileFor(name);
+    std::string path = locate(file);
+    if (path.empty()) {
+        reportMissingAsset(file);
+        path = locate(kRegular);
+    }
+    if (path.empty()) return nullptr;
+    std::unique_ptr<Font>& font = fonts.byFile[{path, pixels}];
+    if (!font) {
+        // Noto's collections hold the Japanese face first.
+        TTF_Font* face = TTF_OpenFontIndex(path.c_str(), pixels, 0);
+        if (!face) {
+            reportMissingAsset(path);
+            return nullptr;
+        }
+        font.reset(new Font(face, scale));
+    }
+    named = font.get();
+    return named;
+}
+
+Font::Font(void* face, float scale)
+    : m_face(face), m_scale(scale), m_lineSkip(TTF_FontLineSkip(static_cast<TTF_Font*>(face))) {}
+
+Font::~Font() {
+    TTF_CloseFont(static_cast<TTF_Font*>(m_face));
+}
+
+float Font::lineHeight() const {
+    return static_cast<float>(m_lineSkip) / m_scale;
+}
+
+int Font::widthInPixels(std::string_view line) const {
+    if (line.empty()) return 0;
+    int width = 0, height = 0;
+    const std::string text(line);
+    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+float Font::width(std::string_view line) const {
+    return static_cast<float>(widthInPixels(line)) / m_scale;
+}
+
+float Font::advance(char32_t character) const {
+    auto [known, added] = m_advances.try_emplace(character, 0);
+    if (added) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, pen = 0;
+        if (TTF_GlyphMetrics32(static_cast<TTF_Font*>(m_face), static_cast<Uint32>(character), &minX, &maxX, &minY,
+                               &maxY, &pen) == 0) {
+            known->second = pen;
+        }
+    }
+    return static_cast<float>(known->second) / m_scale;
+}
+
+void Font::drawLine(std::string_view line, Pixels& into, int x, int y) const {
+    if (line.empty()) return;
+    const std::string text(line);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(m_face), text.c_str(), {255, 255, 255, 255});
+    if (!drawn) return;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!surface) return;
+    for (int row = 0; row < surface->h; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= into.height) continue;
+        const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                    row * surface->pitch);
+        for (int column = 0; column < surface->w; ++column) {
+            const int tx = x + column;
+            if (tx < 0 || tx >= into.width) continue;
+            const auto alpha = static_cast<std::uint8_t>(source[column] >> 24);
+            std::uint8_t* target = &into.rgba[static_cast<std::size_t>((ty * into.width + tx) * 4)];
+            target[3] = std::max(target[3], alpha);
+        }
+    }
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/text/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/ContentScale.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Font.h"
+#include "engine/text/LineBreaking.h"
+
+namespace engine {
+
+Label* Label::create(const std::string& text, const std::string& font, float size) {
+    return engine::create<Label>(text, font, size, Size{}, TextAlign::centre, TextVerticalAlign::top);
+}
+
+Label* Label::create(const std::string& text, const std::string& font, float size, Size box, TextAlign align,
+                     TextVerticalAlign verticalAlign) {
+    return engine::create<Label>(text, font, size, box, align, verticalAlign);
+}
+
+bool Label::init(const std::string& text, const std::string& font, float size, Size box, TextAlign align,
+                 TextVerticalAlign verticalAlign) {
+    setAnchorPoint({0.5f, 0.5f});
+    m_text = text;
+    m_fontName = font;
+    m_fontSize = size > 0 ? size : 12;
+    m_box = box;
+    m_align = align;
+    m_verticalAlign = verticalAlign;
+    layOut();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == m_text) return;
+    m_text = text;
+    layOut();
+}
+
+void Label::setFontName(const std::string& font) {
+    if (font == m_fontName) return;
+    m_fontName = font;
+    layOut();
+}
+
+void Label::setFontSize(float size) {
+    if (size <= 0 || size == m_fontSize) return;
+    m_fontSize = size;
+    layOut();
+}
+
+void Label::setDimensions(Size box) {
+    if (box == m_box) return;
+    m_box = box;
+    layOut();
+}
+
+void Label::setHorizontalAlignment(TextAlign align) {
+    if (align == m_align) return;
+    m_align = align;
+    m_stale = true;
+}
+
+void Label::setVerticalAlignment(TextVerticalAlign align) {
+    if (align == m_verticalAlign) return;
+    m_verticalAlign = align;
+    m_stale = true;
+}
+
+void Label::layOut() {
+    m_stale = true;
+    m_font = Font::get(m_fontName, m_fontSize);
+    m_lines.clear();
+    m_lineWidths.clear();
+    const float scale = contentScaleFactor();
+    if (m_font) {
+        const Font& font = *m_font;
+        m_lines = breakLines(m_text, m_box.width, [&font](char32_t c) { return font.advance(c); });
+        int widest = 0;
+        for (const std::string& line : m_lines) {
+            m_lineWidths.push_back(font.widthInPixels(line));
+            widest = std::max(widest, m_lineWidths.back());
+        }
+        const int lines = m_text.empty() ? 0 : static_cast<int>(m_lines.size());
+        m_textSize = Size{widest, lines * font.lineHeightInPixels()} / scale;
+    } else {
+        m_textSize = {};
+    }
+    Size size = m_textSize;
+    if (m_box.width > 0) size.width = m_box.width;
+    if (m_box.height > 0) size.height = m_box.height;
+    setContentSize(size);
+}
+
+void Label::rasterise() {
+    m_stale = false;
+    const float scale = contentScaleFactor();
+    const Size size = getContentSize();
+    Pixels pixels;
+    pixels.width = static_cast<int>(std::ceil(size.width * scale - 0.01f));
+    pixels.height = static_cast<int>(std::ceil(size.height * scale - 0.01f));
+    if (!m_font || m_text.empty() || pixels.width <= 0 || pixels.height <= 0) {
+        m_texture = nullptr;
+        return;
+    }
+    pixels.rgba.assign(static_cast<std::size_t>(pixels.width * pixels.height * 4), 255);
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 0;
+
+    const int lineHeight = m_font->lineHeightInPixels();
+    const int textHeight = lineHeight * static_cast<int>(m_lines.size());
+    int y = 0;
+    if (m_verticalAlign == TextVerticalAlign::centre) y = (pixels.height - textHeight) / 2;
+    if (m_verticalAlign == TextVerticalAlign::bottom) y = pixels.height - textHeight;
+    for (std::size_t i = 0; i < m_lines.size(); ++i, y += lineHeight) {
+        if (y + lineHeight <= 0 || y >= pixels.height) continue;
+        int x = 0;
+        if (m_align == TextAlign::centre) x = (pixels.width - m_lineWidths[i]) / 2;
+        if (m_align == TextAlign::right) x = pixels.width - m_lineWidths[i];
+        m_font->drawLine(m_lines[i], pixels, x, y);
+    }
+    if (m_texture) {
+        m_texture->setPixels(std::move(pixels));
+    } else {
+        m_texture = Texture::createWithPixels(std::move(pixels));
+    }
+}
+
+void Label::draw(Renderer& renderer, const Transform& toWorld) {
+    if (m_stale) rasterise();
+    if (!m_texture) return;
+    const Size size = m_texture->getContentSize();
+    const Point corners[4] = {toWorld.apply(Point{0, 0}), toWorld.apply(Point{size.width, 0}),
+                              toWorld.apply(Point{0, size.height}), toWorld.apply(Point{size.width, size.height})};
+    renderer.annotate(Renderer::Content::text, m_text);
+    renderer.drawQuad(m_texture, corners, Rect{0, 0, 1, 1}, getColor(), getDisplayedOpacity());
+}
+
+}  // namespace engine

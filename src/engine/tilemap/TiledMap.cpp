@@ -1,0 +1,172 @@
+#include "engine/tilemap/TiledMap.h"
+
+#include <algorithm>
+
+#include "engine/core/MissingAssets.h"
+#include "engine/render/ContentScale.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kFlipBits = 0xe0000000;
+
+}  // namespace
+
+// ---- The map -----------------------------------------------------------------------------------------------
+
+TiledMap* TiledMap::create(const std::string& file) {
+    const auto bytes = Files::getInstance()->readBytes(file);
+    if (!bytes) {
+        reportMissingAsset(file);
+        return nullptr;
+    }
+    auto data = std::make_unique<TmxMap>(readTmxMap(*bytes));
+    if (!data->ok || data->orientation != TmxOrientation::Isometric) {
+        reportMissingAsset(file);
+        return nullptr;
+    }
+    const auto slash = file.find_last_of('/');
+    auto* map = make<TiledMap>();
+    return map->initWithData(std::move(data), slash == std::string::npos ? "" : file.substr(0, slash + 1)) ? map
+                                                                                                           : nullptr;
+}
+
+bool TiledMap::initWithData(std::unique_ptr<TmxMap> data, std::string folder) {
+    m_data = std::move(data);
+    m_folder = std::move(folder);
+    const Size tile = getTileSize();
+    const auto cells = static_cast<float>(m_data->width + m_data->height);
+    setContentSize({tile.width / 2 * cells, tile.height / 2 * cells});
+    for (std::size_t i = 0; i < m_data->layers.size(); ++i) {
+        if (TiledLayer* layer = TiledLayer::create(this, static_cast<int>(i))) {
+            addChild(layer, static_cast<int>(i));
+        }
+    }
+    return true;
+}
+
+TiledLayer* TiledMap::layerNamed(const std::string& name) const {
+    for (const auto& child : getChildren()) {
+        auto* layer = dynamic_cast<TiledLayer*>(child.get());
+        if (layer && layer->getLayerName() == name) return layer;
+    }
+    return nullptr;
+}
+
+Size TiledMap::getMapSize() const {
+    return {m_data->width, m_data->height};
+}
+
+Size TiledMap::getTileSize() const {
+    const float scale = contentScaleFactor();
+    return {static_cast<float>(m_data->tileWidth) / scale, static_cast<float>(m_data->tileHeight) / scale};
+}
+
+Texture* TiledMap::textureOf(const TmxTileset& tileset) {
+    for (const auto& [known, texture] : m_textures) {
+        if (known == &tileset) return texture;
+    }
+    Texture* texture = TextureCache::shared().addImage(m_folder + tileset.image);
+    m_textures.emplace_back(&tileset, texture);
+    return texture;
+}
+
+// ---- A layer -----------------------------------------------------------------------------------------------
+
+TiledLayer* TiledLayer::create(TiledMap* map, int index) {
+    auto* layer = make<TiledLayer>();
+    layer->m_map = map;
+    layer->m_index = index;
+    layer->m_tileset = map->data().tilesetOf(layer->layer());
+    layer->setContentSize(map->getContentSize());
+    layer->setVisible(layer->layer().visible);
+    layer->setOpacity(static_cast<std::uint8_t>(std::clamp(layer->layer().opacity, 0.f, 1.f) * 255));
+    return layer;
+}
+
+const TmxLayer& TiledLayer::layer() const {
+    return m_map->data().layers[static_cast<std::size_t>(m_index)];
+}
+
+TmxLayer& TiledLayer::layer() {
+    return m_map->data().layers[static_cast<std::size_t>(m_index)];
+}
+
+const std::string& TiledLayer::getLayerName() const {
+    return layer().name;
+}
+
+Size TiledLayer::getLayerSize() const {
+    return {layer().width, layer().height};
+}
+
+std::uint32_t TiledLayer::tileGIDAt(Point cell) const {
+    return layer().tileAt(static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+void TiledLayer::setTileGID(std::uint32_t gid, Point cell) {
+    layer().setTile(static_cast<int>(cell.x), static_cast<int>(cell.y), gid);
+    // A layer that was empty takes its tileset from its first tile.
+    if (!m_tileset) m_tileset = m_map->data().tilesetOf(gid);
+}
+
+Point TiledLayer::positionAt(Point cell) const {
+    const Size tile = m_map->getTileSize();
+    const Size cells = m_map->getMapSize();
+    return {tile.width / 2 * (cells.width + cell.x - cell.y - 1),
+            tile.height / 2 * (2 * cells.height - cell.x - cell.y - 2)};
+}
+
+void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
+    const TmxLayer& grid = layer();
+    if (grid.gids.empty()) return;
+    const Size tile = m_map->getTileSize();
+    // What of the layer lies on the screen, with a margin for tiles taller than their cell.
+    const auto inverse = toWorld.inverse();
+    if (!inverse) return;
+    const Rect view = inverse->apply(Rect{0, 0, 480, 320});
+    const float scale = contentScaleFactor();
+    const std::uint8_t alpha = getDisplayedOpacity();
+    const int width = grid.width, height = grid.height;
+    // Nearer cells (larger column + row) lie lower and are drawn later, so that tall tiles overlap rightly.
+    for (int diagonal = 0; diagonal <= width + height - 2; ++diagonal) {
+        const float top = tile.height / 2 * static_cast<float>(2 * height - diagonal - 2) + tile.height;
+        if (top + tile.height * 8 < view.bottom()) break;
+        if (top - tile.height > view.top() + tile.height * 8) continue;
+        for (int column = std::max(0, diagonal - height + 1); column <= std::min(diagonal, width - 1); ++column) {
+            const int row = diagonal - column;
+            const std::uint32_t gid = grid.gids[static_cast<std::size_t>(row * width + column)] & ~kFlipBits;
+            if (gid == 0) continue;
+            const TmxTileset* tileset = m_map->data().tilesetOf(gid);
+            if (!tileset || tileset->tileWidth <= 0 || tileset->tileHeight <= 0) continue;
+            const Point corner = positionAt({column, row});
+            const float w = static_cast<float>(tileset->tileWidth) / scale;
+            const float h = static_cast<float>(tileset->tileHeight) / scale;
+            if (corner.x > view.right() || corner.x + w < view.left() || corner.y > view.top() ||
+                corner.y + h < view.bottom()) {
+                continue;
+            }
+            Texture* texture = m_map->textureOf(*tileset);
+            if (!texture || texture->getPixelsWide() <= 0) continue;
+            const int local = static_cast<int>(gid) - tileset->firstGid;
+            const int columns =
+                std::max(1, tileset->columns > 0 ? tileset->columns
+                                                 : (tileset->imageWidth - 2 * tileset->margin + tileset->spacing) /
+                                                       (tileset->tileWidth + tileset->spacing));
+            const int x = tileset->margin + (local % columns) * (tileset->tileWidth + tileset->spacing);
+            const int y = tileset->margin + (local / columns) * (tileset->tileHeight + tileset->spacing);
+            const auto pixelsWide = static_cast<float>(texture->getPixelsWide());
+            const auto pixelsHigh = static_cast<float>(texture->getPixelsHigh());
+            const Rect uv{static_cast<float>(x) / pixelsWide, static_cast<float>(y) / pixelsHigh,
+                          static_cast<float>(tileset->tileWidth) / pixelsWide,
+                          static_cast<float>(tileset->tileHeight) / pixelsHigh};
+            const Point corners[4] = {toWorld.apply(corner), toWorld.apply(corner + Point{w, 0}),
+                                      toWorld.apply(corner + Point{0, h}), toWorld.apply(corner + Point{w, h})};
+            renderer.drawQuad(texture, corners, uv, getColor(), alpha);
+        }
+    }
+}
+
+}  // namespace engine

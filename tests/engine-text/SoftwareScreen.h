@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace mirufo::test {
+
+/// A hidden 960×640 window on SDL's dummy video driver with the software renderer: real drawing, no display.
+/// There is one for the test program, and it never closes: textures anywhere may hold copies on its renderer.
+class SoftwareScreen {
+public:
+    static SoftwareScreen& shared();
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+
+    engine::SdlRenderer& renderer() { return *m_renderer; }
+    /// Draws the node and its subtree as the whole frame.
+    void draw(engine::Node* root);
+    /// The last frame as RGBA, rows from the top.
+    engine::Pixels frame();
+
+private:
+    SoftwareScreen(int width, int height);
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    std::unique_ptr<engine::SdlRenderer> m_renderer;
+};
+
+/// A renderer that keeps every triangle it is given, in points of the screen.
+class RecordingRenderer final : public engine::Renderer {
+public:
+    struct Call {
+        engine::Texture* texture;
+        std::vector<engine::Vertex> vertices;
+        std::vector<int> indices;
+        std::optional<engine::Rect> scissor;
+        std::string annotation;
+    };
+
+    void drawTriangles(engine::Texture* texture, std::span<const engine::Vertex> vertices,
+                       std::span<const int> indices) override;
+    void setScissor(std::optional<engine::Rect> box) override { m_scissor = box; }
+    std::optional<engine::Rect> getScissor() const override { return m_scissor; }
+    void beginTarget(engine::Texture*, std::optional<engine::Color>, std::uint8_t) override {}
+    void endTarget() override {}
+    void annotate(Content, const std::string& name) override { m_annotation = name; }
+
+    /// Draws a node as a child of the screen.
+    void draw(engine::Node* node);
+    std::vector<Call> calls;
+
+private:
+    std::optional<engine::Rect> m_scissor;
+    std::string m_annotation;
+};
+
+/// Writes pixels as a PNG file, for pictures that a test needs on disk.
+void writePng(const std::string& path, const engine::Pixels& pixels);
+/// A picture of one colour.
+engine::Pixels filled(int width, int height, std::uint32_t rgba);
+
+}  // namespace mirufo::test

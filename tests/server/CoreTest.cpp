@@ -1,0 +1,185 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "tests/server/ServerFixture.h"
+
+namespace mirufo::server::test {
+namespace {
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(ServerTest, TheStateSurvivesARestartInOneOwnerOnlyFile) {
+    const auto key = registerAndStart("m", "2");
+    post("/registPushKey.api", {{"pushkey", "device"}}, key);
+    const auto status = post("/getStatus.api", {}, key);
+
+    start();
+    EXPECT_TRUE(core().startNote().empty());
+    EXPECT_EQ(post("/getStatus.api", {}, key), status);
+    EXPECT_EQ(registerPlayer("つぎ").size(), 32u);
+    EXPECT_NE(post("/getStatus.api", {}, registerPlayer("もうひとり"))["avatar"]["icode"], status["avatar"]["icode"]);
+
+    const auto path = m_folder / "data" / "server.json";
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "data" / "server.json.tmp"));
+    ASSERT_TRUE(json::parse(stateBytes(), {.maxBytes = 1 << 20, .maxDepth = 64}));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // Only digests of keys and codes are kept.
+    post("/onAvatarTakeoverReady.api", {}, key);
+    EXPECT_EQ(stateBytes().find(key), std::string::npos);
+}
+
+TEST_F(ServerTest, ASaveReplacesTheFileWhole) {
+    const auto key = registerPlayer();
+    const auto path = m_folder / "data" / "server.json";
+    const auto before = std::filesystem::hard_link_count(path);
+    std::filesystem::create_hard_link(path, m_folder / "old.json");
+    const auto old = stateBytes();
+    post("/registPushKey.api", {{"pushkey", "changed"}}, key);
+    // A rename leaves the old file as it was; writing in place would have changed the other link too.
+    std::ifstream linked(m_folder / "old.json", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << linked.rdbuf();
+    EXPECT_EQ(bytes.str(), old);
+    EXPECT_NE(stateBytes(), old);
+    EXPECT_EQ(std::filesystem::hard_link_count(path), before);
+}
+
+TEST_F(ServerTest, AnUnreadableStateFileIsSetAside) {
+    m_core.reset();
+    writeFile(m_folder / "data" / "server.json", "{\"version\": 1, \"accounts\": [");
+    start();
+    EXPECT_NE(core().startNote().find("server.json.unreadable"), std::string::npos);
+    std::ifstream aside(m_folder / "data" / "server.json.unreadable");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "{\"version\": 1, \"accounts\": [");
+    EXPECT_EQ(registerPlayer().size(), 32u);
+}
+
+TEST_F(ServerTest, ABrokenCatalogueStopsTheStart) {
+    m_core.reset();
+    const auto content = m_folder / "content";
+    writeFile(content / "items.json", R"({"items": [{"id": 1}, {"id": 1}]})");
+    const auto make = [&] { Core core(Config{.dataDir = m_folder / "data", .content = content}, m_clock, 1); };
+    EXPECT_THROW(make(), std::runtime_error);
+    writeFile(content / "items.json", R"({"items": [{"name": "no id"}]})");
+    EXPECT_THROW(make(), std::runtime_error);
+    writeFile(content / "items.json", R"({"items": [{"id": 1}, {"id": 2}]})");
+    EXPECT_NO_THROW(make());
+}
+
+TEST_F(ServerTest, ResourcesAreTheListAndWhatItNames) {
+    writeFile(m_folder / "hd" / "res.json",
+              R"({"version": 3, "list": [{"n": "a.png", "v": 1}, {"n": "maps/b.tmx", "v": 2}]})");
+    writeFile(m_folder / "hd" / "a.png", "PNG");
+    writeFile(m_folder / "hd" / "maps" / "b.tmx", "<map/>");
+    writeFile(m_folder / "hd" / "secret.txt", "not listed");
+    writeFile(m_folder / "outside.png", "outside");
+
+    const auto list = core().handle(Request::get("/hd/res.json"));
+    EXPECT_EQ(list.status, 200);
+    EXPECT_EQ(json::parse(list.body).value()["version"].integer(), 3);
+    const auto picture = core().handle(Request::get("/hd/a.png"));
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.body, "PNG");
+    EXPECT_EQ(picture.contentType, "image/png");
+    EXPECT_EQ(list.contentType, "application/json");
+    EXPECT_EQ(core().handle(Request::get("/hd/maps/b.tmx")).body, "<map/>");
+    for (const char* path : {"/hd/secret.txt", "/hd/../outside.png", "/hd/%2e%2e/outside.png", "/hd//a.png", "/hd/maps",
+                             "/hd/", "/res.json", "/data/server.json", "/hd/a.png%00"}) {
+        EXPECT_EQ(core().handle(Request::get(path)).status, 404) << path;
+    }
+}
+
+TEST_F(ServerTest, FeaturesExtendOtherAnswersAndCannotTakeAPathTwice) {
+    start([](Registry& registry) {
+        registry.extend("/getStatus.api",
+                        [](Call& call, json::Object& answer) { answer.set("extra", call.account().avatar.coin); });
+        registry.onAccount([](World& world, Account& account) {
+            account.avatar.exp += 1;
+            world.changed();
+        });
+    });
+    const auto key = registerPlayer();
+    const auto status = post("/getStatus.api", {}, key);
+    EXPECT_EQ(status["extra"].integer(), status["avatar"]["coin"].integer());
+    EXPECT_EQ(status["avatar"]["exp"].integer(), 1);
+    EXPECT_FALSE(post("/getStatus.api", {}, "wrong").object().find("extra"));
+
+    Registry registry;
+    registry.api("/a.api", Access::open, [](Call&) { return Reply::ok(); });
+    EXPECT_THROW(registry.api("/a.api", Access::open, [](Call&) { return Reply::ok(); }), std::logic_error);
+    registry.socket("ping", [](SocketCall&) {});
+    EXPECT_THROW(registry.socket("ping", [](SocketCall&) {}), std::logic_error);
+}
+
+TEST_F(ServerTest, TheRealtimeFrameRoutesMessagesByType) {
+    start([](Registry& registry) {
+        registry.onOpen([](World& world, ConnectionId id) { world.send(id, json::Object{{"type", "checknum"}}); });
+        registry.socket("regist", [](SocketCall& call) {
+            call.world.connection(call.connection)->lifeId = call.message["lid"].integer32();
+            call.world.sendToAll(json::Object{{"type", "joined"}, {"lid", call.message["lid"]}}, call.connection);
+        });
+        registry.socket("bye", [](SocketCall& call) { call.world.close(call.connection); });
+        registry.onClose([](World& world, ConnectionId id) {
+            world.sendToAll(json::Object{{"type", "left"}, {"id", static_cast<std::int64_t>(id)}}, id);
+        });
+        registry.onTick([](World& world) {
+            if (auto* connection = world.connectionOfLife(11))
+                world.send(connection->id, json::Object{{"type", "tick"}});
+        });
+    });
+    const auto first = core().connect();
+    const auto second = core().connect();
+    EXPECT_NE(first, second);
+    auto messages = core().takeMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].to, first);
+    EXPECT_EQ(messages[0].text, R"({"type":"checknum"})");
+
+    core().receive(first, R"({"type":"regist","lid":11})");
+    core().receive(second, R"({"type":"regist","lid":12})");
+    messages = core().takeMessages();
+    ASSERT_EQ(messages.size(), 1u);  // the first had nobody bound to tell
+    EXPECT_EQ(messages[0].to, first);
+    EXPECT_EQ(messages[0].text, R"({"type":"joined","lid":12})");
+
+    for (const char* ignored : {"not json", "[1]", R"({"type":"nosuch"})", R"({"lid":1})", ""}) {
+        core().receive(first, ignored);
+    }
+    core().receive(999, R"({"type":"regist","lid":5})");
+    EXPECT_TRUE(core().takeMessages().empty());
+
+    core().tick();
+    messages = core().takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, R"({"type":"tick"})");
+
+    core().receive(second, R"({"type":"bye"})");
+    messages = core().takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].close);
+    core().disconnect(second);
+    messages = core().takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].to, first);
+    EXPECT_EQ(json::parse(messages[0].text).value()["type"].text(), "left");
+    core().inspect([&](World& world) {
+        world.send(second, json::Object{{"type", "late"}});
+        EXPECT_EQ(world.connections().size(), 1u);
+    });
+    EXPECT_TRUE(core().takeMessages().empty());
+}
+
+}  // namespace
+}  // namespace mirufo::server::test
