@@ -190,8 +190,9 @@ std::optional<KELPlatformValue> DesktopPlatform::callStaticMethod(const std::str
 
 // ---- Dialogs and keys --------------------------------------------------------------------------------------
 
-void DesktopPlatform::showDialog(const std::string& title, const std::string& message, std::vector<std::string> buttons,
-                                 const std::string& url, bool cancelable, std::function<void(int)> answer) {
+void DesktopPlatform::showDialog(const std::string& title, const std::string& message,
+                                 const std::vector<std::string>& buttons, const std::string& url, bool cancelable,
+                                 std::function<void(int)> answer) {
     const int last = static_cast<int>(buttons.size()) - 1;
     if (!answer) {
         // A dialog of the game: its answer goes back through the dialog bridge, as the phone's would.

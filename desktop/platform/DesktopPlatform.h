@@ -52,7 +52,7 @@ private:
 
     DesktopPlatform();
     void define(const char* className, const char* method, const char* signature, Method body);
-    void showDialog(const std::string& title, const std::string& message, std::vector<std::string> buttons,
+    void showDialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                     const std::string& url, bool cancelable, std::function<void(int)> answer);
     void handOver(const std::string& link);
     /// Every step: the dialogs stay on the running scene, and notifications that came due are shown.

@@ -26,8 +26,8 @@ std::vector<std::string>& heard() {
 }
 
 struct Listener : engine::Object, KELAndroidDelegate, KELDialogDelegate, KELInAppPurchaseManagerDelegate {
-    void onAndroidHardBack() override { heard().push_back("back"); }
-    void onAndroidHardMenu() override { heard().push_back("menu"); }
+    void onAndroidHardBack() override { heard().emplace_back("back"); }
+    void onAndroidHardMenu() override { heard().emplace_back("menu"); }
     void onAndroidHardButton(int code) override { heard().push_back("button " + std::to_string(code)); }
     void onDialogButton(int tag, int count, int index) override {
         heard().push_back("dialog " + std::to_string(tag) + " " + std::to_string(count) + " " + std::to_string(index));
