@@ -330,27 +330,6 @@ def note_board(ctx, size, title, lines, style="note", symbol="📝", text_size=1
         draw.caption(ctx, footer, (20, h - 40, w - 40, 22), 13, STYLES["sky"].edge, "", 0)
 
 
-def help_page(ctx, size, title, steps):
-    """A help picture over the whole screen: a title and numbered steps, each with a picture."""
-    w, h = size
-    ctx.rectangle(0, 0, w, h)
-    draw.colour(ctx, "#3B2418", 0.55)
-    ctx.fill()
-    board(ctx, (24, 18, w - 48, h - 40), "note", 20)
-    ribbon(ctx, title, (w / 2 - 130, 26, 260, 34), "pink", 20)
-    top = 74
-    row = (h - 40 - top - 34) / len(steps)
-    for i, (symbol, text) in enumerate(steps):
-        y = top + i * row
-        ctx.arc(60, y + row / 2, 13, 0, 2 * math.pi)
-        draw.colour(ctx, STYLES["orange"].bottom)
-        ctx.fill()
-        draw.caption(ctx, str(i + 1), (47, y + row / 2 - 13, 26, 26), 16, WHITE, "", 0)
-        draw.emoji(ctx, symbol, (100, y + row / 2), row * 0.7)
-        lines_of_text(ctx, text.split("\n"), (130, y + row / 2 - 12 * len(text.split("\n")) + 2, w - 180, row), 14)
-    draw.caption(ctx, "タップしてとじる", (w / 2 - 80, h - 52, 160, 20), 13, STYLES["sky"].edge, "", 0)
-
-
 def menu_back(ctx, size):
     w, h = size
     draw.rounded_rect(ctx, 2, -20, w + 20, h + 40, 18)
@@ -555,7 +534,7 @@ def roll_heading(ctx, size, text, style):
 
 PAINTERS = {painter.__name__: painter for painter in (
     title_back, start_back, notice_back, push_question, header, title_line, note_lines, field, entry_row, sex_pin,
-    car_button, car_frame, check_window, name_plate, note_board, help_page, menu_back, menu_tab, menu_button, badge, room,
+    car_button, car_frame, check_window, name_plate, note_board, menu_back, menu_tab, menu_button, badge, room,
     furniture_button, switch_side, caption_left, plate, studio_logo, roll_tile, roll_end, roll_frame,
     roll_illustration, roll_role, roll_heading)}
 
@@ -611,10 +590,6 @@ def registration():
               lines=["・コードは一度だけ使えます。", "・引き継ぐと、前の端末では遊べなくなります。",
                      "・この端末でいま遊んでいるデータは消えます。", "・IDとコードは大文字でも小文字でも", "　入力できます。",
                      ""], text_size=14, footer="どこかをタップするととじます"),
-        Drawn("tutorial_start.png", (480, 320), help_page, title="ミルフォへようこそ！",
-              steps=[("✏️", "まずはニックネームを決めよう。\n10文字まで入力できるよ。"),
-                     ("🚗", "せいべつと、くるまの色をえらぼう。"),
-                     ("🎯", "ルーレットをまわして、\nじんせいのすごろくを進めよう！")]),
     ]
 
 
