@@ -13,9 +13,22 @@ void VQGameEvent::setWithPicoValue(const picojson::value& event) {
 }
 
 void VQGameEvent::setWithPicoValue(const JsonReader& event) {
-    // A key that the server left out keeps the field as it was.
-    setRare(event.integer("rare", m_rare));
-    setContent(event.text("description", m_content));
+    read(event, false);
+}
+
+void VQGameEvent::setWithSelectionOutcome(const JsonReader& action) {
+    read(action, true);
+}
+
+void VQGameEvent::read(const JsonReader& event, bool outcome) {
+    // A key that the server left out keeps the field as it was. An outcome keeps the event's own text, rarity,
+    // choices, roulette number and poster, and brings the outcome text and the buried item's description.
+    if (!outcome) setRare(event.integer("rare", m_rare));
+    if (outcome) {
+        setSelectResult1(event.text("description", m_selectResult1));
+    } else {
+        setContent(event.text("description", m_content));
+    }
     setImageID(event.integer("imageid", m_imageID));
     setMoney(event.integer64("money", m_money));
     setLifeMoney(event.integer64("lifemoney", m_lifeMoney));
@@ -43,6 +56,7 @@ void VQGameEvent::setWithPicoValue(const JsonReader& event) {
     setItemDescription(event.text("itemdescription", m_itemDescription));
     setAbandonItemType(event.text("abandonitemtype", m_abandonItemType));
     setAbandonItemName(event.text("abandonitemname", m_abandonItemName));
+    if (outcome) setAbandonItemDescription(event.text("abandonitemdescription", m_abandonItemDescription));
     setAbandonItemID(event.integer("abandonitemid", m_abandonItemID));
     setAbandonItemNumber(event.integer("abandonitemcount", m_abandonItemNumber));
     setAbandonItemRare(event.integer("abandonitemrare", m_abandonItemRare));
@@ -52,9 +66,11 @@ void VQGameEvent::setWithPicoValue(const JsonReader& event) {
     setAbandonItemMiryoku(event.integer("abandonitemmiryoku", m_abandonItemMiryoku));
     setChildrenM(event.integer("childrenm", m_childrenM));
     setChildrenF(event.integer("childrenf", m_childrenF));
-    setSelectItem1(event.text("choiceA", m_selectItem1));
-    setSelectItem2(event.text("choiceB", m_selectItem2));
-    setRouletteNumber(event.integer("roulette", m_rouletteNumber));
+    if (!outcome) {
+        setSelectItem1(event.text("choiceA", m_selectItem1));
+        setSelectItem2(event.text("choiceB", m_selectItem2));
+        setRouletteNumber(event.integer("roulette", m_rouletteNumber));
+    }
     setCoin(event.integer("coin", m_coin));
     setLoveTicket(event.integer("loveticket", m_loveTicket));
     setHeart(event.integer("heart", m_heart));
@@ -64,6 +80,7 @@ void VQGameEvent::setWithPicoValue(const JsonReader& event) {
     setPartnerFItemID(event.integer("partnerfitemid", m_partnerFItemID));
     setPartnerSex(event.text("partnersex", m_partnerSex));
     setPoint(event.integer("point", m_point));
+    if (outcome) return;
     const auto poster = event.object("poster");
     setFriendData(poster ? VQFriendData::createFrom(*poster) : VQFriendData::create());
 }

@@ -42,6 +42,10 @@ public:
     /// reads as an empty object.
     void setWithPicoValue(const picojson::value& event);
     void setWithPicoValue(const JsonReader& event);
+    /// Writes the outcome of a choice or a roulette, the "action" of the selection answer, over the event: its text
+    /// goes to the outcome text, and the event keeps its own text, rarity, choices, roulette number, poster,
+    /// timing and type.
+    void setWithSelectionOutcome(const JsonReader& action);
     /// Roulette when there is a roulette number, else a choice when there is a first choice, else a plain event.
     void calcType();
     /// The changes of the event in words, as the event screen shows them under the text.
@@ -162,6 +166,8 @@ public:
     void setPoint(int change) { m_point = change; }
 
 private:
+    void read(const JsonReader& event, bool outcome);
+
     engine::Ref<VQFriendData> m_friendData;
     VQGameEventTiming m_timing = VQGameEventTimingBoard;
     VQGameEventType m_type = VQGameEventTypeNormal;

@@ -32,7 +32,7 @@ VQGameKiroItemData* offered(const JsonReader& from) {
 
 }  // namespace
 
-VQGameKiroItemList VQGameKiro::tutorialItemDatas() {
+VQGameKiroChoiceList VQGameKiro::tutorialItemDatas() {
     return {uniform(21, "バイト見習いの服", 3, "バイト見習い"), uniform(24, "新入社員の服", 6, "新入社員")};
 }
 
@@ -44,7 +44,7 @@ void VQGameKiro::fill(const JsonReader& kiro, bool adult) {
     setDefaultItemData(current);
     // Any number but 0 asks for the tutorial, fractions too.
     setTutorial(readFraction(kiro, "tutorial") != 0);
-    VQGameKiroItemList choices;
+    VQGameKiroChoiceList choices;
     if (getTutorial() && adult) choices = tutorialItemDatas();
     for (const auto& choice : readAll<VQGameKiroItemData>(kiro.objects("list"), offered)) choices.push_back(choice);
     setItemData(choices);

@@ -48,7 +48,7 @@ private:
     int m_listIndex = -1;
 };
 
-using VQGameKiroItemList = std::vector<engine::Ref<VQGameKiroItemData>>;
+using VQGameKiroChoiceList = std::vector<engine::Ref<VQGameKiroItemData>>;
 
 /// A career crossroads: the job the player has, the uniforms on offer, the tutorial flag and, once the roulette
 /// has spoken, the result. The one record is `g_oKiro`.
@@ -58,7 +58,7 @@ public:
     bool init() { return true; }
 
     /// The two uniforms that the crossroads tutorial offers in front of the server's.
-    static VQGameKiroItemList tutorialItemDatas();
+    static VQGameKiroChoiceList tutorialItemDatas();
 
     /// Replaces the default choice, the tutorial flag and the offered list from a "kiro" object; the tutorial's
     /// two uniforms come first when the tutorial is due and the life is of working age.
@@ -67,10 +67,10 @@ public:
     VQGameKiroItemData* getDefaultItemData() const { return m_defaultItemData; }
     void setDefaultItemData(VQGameKiroItemData* choice) { m_defaultItemData = choice; }
     /// The offered choices in list order; the index is the choice's list index everywhere.
-    const VQGameKiroItemList& getItemData() const { return m_itemData; }
-    void setItemData(const VQGameKiroItemList& choices) { m_itemData = choices; }
+    const VQGameKiroChoiceList& getItemData() const { return m_itemData; }
+    void setItemData(const VQGameKiroChoiceList& choices) { m_itemData = choices; }
     void addItemData(VQGameKiroItemData* choice) { m_itemData.emplace_back(choice); }
-    void addItemDataWithArray(const VQGameKiroItemList& choices) {
+    void addItemDataWithArray(const VQGameKiroChoiceList& choices) {
         m_itemData.insert(m_itemData.end(), choices.begin(), choices.end());
     }
     std::string getJobNameResult() const { return m_jobNameResult; }
@@ -89,7 +89,7 @@ public:
 
 private:
     engine::Ref<VQGameKiroItemData> m_defaultItemData;
-    VQGameKiroItemList m_itemData;
+    VQGameKiroChoiceList m_itemData;
     std::string m_jobNameResult;
     int m_jobIDResult = 0;
     int m_itemID = 0;
