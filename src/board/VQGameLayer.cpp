@@ -19,6 +19,7 @@
 #include "daily/VQGamePropertyListLayer.h"
 #include "daily/VQGameTweetLayer.h"
 #include "engine/actions/Action.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/DigitLabel.h"
@@ -237,7 +238,8 @@ void VQGameLayer::onEnter() {
 }
 
 void VQGameLayer::onExit() {
-    // The board keeps running away from the scene: only the road back to the title acts here.
+    // The board keeps running away from the scene, its timers too: it only stops hearing the screen's touches.
+    engine::TouchDispatcher::shared().removeDelegate(this);
     if (!m_reloginFlag) return;
     m_reloginFlag = false;
     engine::Director::shared().replaceScene(VQTitleScene::scene(), {kFade});
