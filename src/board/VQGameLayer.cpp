@@ -133,9 +133,11 @@ engine::Ref<VQGameLayer>& instance() {
     return board;
 }
 
-// Every status answer shows its values on the board, and builds the board when there is none yet.
+// Every status answer shows its values on the board, once there is one.
 const bool kStatusShowsOnBoard = [] {
-    engine::immortal<VQAPI>()->setStatusShown([] { VQGameLayer::getInstance()->updateParameter(); });
+    engine::immortal<VQAPI>()->setStatusShown([] {
+        if (VQGameLayer::isInstance()) VQGameLayer::getInstance()->updateParameter();
+    });
     return true;
 }();
 

@@ -13,6 +13,7 @@
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
 #include "app/widgets/Placing.h"
+#include "app/widgets/VQGameWindow.h"
 #include "app/widgets/VQNotices.h"
 #include "board/VQGameLayer.h"
 #include "board/VQGameMap.h"

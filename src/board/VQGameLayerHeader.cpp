@@ -5,6 +5,7 @@
 
 #include "api/records/VQLife.h"
 #include "app/widgets/Placing.h"
+#include "app/widgets/VQGameWindow.h"
 #include "app/widgets/VQNotices.h"
 #include "board/VQGameLayer.h"
 #include "engine/actions/Action.h"

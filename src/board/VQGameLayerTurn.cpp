@@ -12,6 +12,7 @@
 #include "app/menu/VQAvatarLayer.h"
 #include "app/menu/VQStaffrollLayer.h"
 #include "app/widgets/Placing.h"
+#include "app/widgets/VQGameWindow.h"
 #include "app/widgets/VQNotices.h"
 #include "app/widgets/VQRouletteLayer.h"
 #include "board/VQGameLayer.h"

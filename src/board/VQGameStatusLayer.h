@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/client/VQAPIDelegate.h"
+#include "data/Constants.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
