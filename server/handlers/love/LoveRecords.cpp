@@ -100,6 +100,11 @@ std::optional<int> fixedGameType(const State& state) {
     return type;
 }
 
+void fixGameType(World& world, int type) {
+    section(world).set("gametype", type);
+    world.changed();
+}
+
 void setAllowance(World& world, Account& account, double rate) {
     objectAt(account.sections, kSection).set("allowance", rate);
     world.changed();

@@ -27,6 +27,8 @@ void addPost(World& world, json::Object post);
 
 /// The game every pair plays when the state names one (1 to 3): tests and demonstrations fix it so.
 std::optional<int> fixedGameType(const State& state);
+/// Fixes it; 0 lets chance choose again.
+void fixGameType(World& world, int type);
 
 /// Where an account keeps its LOVE time values: the spouse allowance reached.
 void setAllowance(World& world, Account& account, double rate);
