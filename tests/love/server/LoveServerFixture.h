@@ -142,9 +142,10 @@ protected:
         say(woman, {{"type", start}});
     }
 
-private:
+    /// Takes what the core has said so far into the inboxes, but for what `deliver` takes elsewhere.
     void collect() {
         for (auto& message : core().takeMessages()) {
+            if (deliver(message)) continue;
             if (message.close) m_closed.insert(message.to);
             if (message.text.empty()) continue;
             auto value = json::parse(message.text);
@@ -153,6 +154,10 @@ private:
         }
     }
 
+    /// True when the message went to a connection of the test's own making.
+    virtual bool deliver(SocketMessage& /*message*/) { return false; }
+
+private:
     std::map<ConnectionId, std::deque<json::Value>> m_inbox;
     std::set<ConnectionId> m_closed;
 };
