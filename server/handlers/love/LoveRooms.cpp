@@ -69,8 +69,6 @@ const std::vector<std::string>& Rooms::messageTypes() {
     static const std::vector<std::string> types = [] {
         std::vector<std::string> list;
         for (const auto& [type, handler] : handlers()) list.push_back(type);
-        // The game pings; there is nothing to answer.
-        list.push_back("ping");
         return list;
     }();
     return types;
