@@ -1,5 +1,6 @@
 #include "love/socket/VQSocketManager.h"
 
+#include "api/client/VQAPI.h"
 #include "api/records/VQAvatar.h"
 #include "api/records/VQAvatarItem.h"
 #include "api/records/VQBridalPlayer.h"
@@ -14,7 +15,6 @@ namespace {
 /// that dies late still finds it.
 struct Instance {
     engine::Ref<VQSocketManager> manager;
-    std::string realtimeURL;
 };
 
 Instance& instance() {
@@ -69,12 +69,8 @@ void VQSocketManager::purge() {
     instance().manager = nullptr;
 }
 
-void VQSocketManager::setRealtimeURL(std::string url) {
-    instance().realtimeURL = std::move(url);
-}
-
 std::string VQSocketManager::getRealtimeURL() {
-    const std::string& set = instance().realtimeURL;
+    const std::string& set = g_oAPI.getRealtimeURL();
     if (!set.empty()) return set;
     std::string stored = engine::Settings::getInstance()->getString(kRealtimeURLSetting);
     return stored.empty() ? kDefaultRealtimeURL : stored;

@@ -28,9 +28,7 @@ public:
     /// Lets go of the manager, which destroys it.
     static void purge();
 
-    /// Where `openSock` connects: what the host set, else the setting, else the default. An empty text goes back to
-    /// the setting.
-    static void setRealtimeURL(std::string url);
+    /// Where `openSock` connects: what the host gave the server client, else the setting, else the default.
     static std::string getRealtimeURL();
 
     bool init() { return true; }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "api/client/VQAPI.h"
+
 #include <chrono>
 #include <thread>
 
@@ -46,7 +48,7 @@ protected:
         LoveServerTest::SetUp();
         engine::clock::simulate(1'800'000'000);
         m_listeners = std::make_unique<server::Listeners>(core(), server::Ports{});
-        VQSocketManager::setRealtimeURL(m_listeners->realtimeUrl());
+        g_oAPI.setRealtimeURL(m_listeners->realtimeUrl());
     }
 
     void TearDown() override {
@@ -154,7 +156,7 @@ TEST(LocalServerTest, TheDriversRealtimeServerRunsInMemoryOnGameTime) {
 
     Log log;
     engine::Ref<Recorder> lobby = engine::make<Recorder>(log, "main");
-    VQSocketManager::setRealtimeURL(local->realtimeUrl());
+    g_oAPI.setRealtimeURL(local->realtimeUrl());
     VQSocketManager* manager = VQSocketManager::getInstance();
     manager->openSock();
     manager->setDelegate(lobby);

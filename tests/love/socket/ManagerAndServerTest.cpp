@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "api/client/VQAPI.h"
+
 #include <map>
 #include <memory>
 
@@ -39,7 +41,7 @@ protected:
             };
             collect();
         });
-        VQSocketManager::setRealtimeURL(kURL);
+        g_oAPI.setRealtimeURL(kURL);
     }
 
     void TearDown() override {

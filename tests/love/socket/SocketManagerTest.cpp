@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "api/client/VQAPI.h"
+
 #include <memory>
 
 #include "engine/net/InMemoryWebSocket.h"
@@ -23,7 +25,7 @@ protected:
             peer->onMessage = [this](const std::string& text) { sent.push_back(text); };
             server = std::move(peer);
         });
-        VQSocketManager::setRealtimeURL(kURL);
+        g_oAPI.setRealtimeURL(kURL);
     }
 
     /// The lobby's way in: the manager, its connection, and every role taken.
