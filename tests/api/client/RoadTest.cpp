@@ -280,9 +280,9 @@ TEST_F(RoadTest, TheParameterStorePassesRawTextBothWays) {
 
     screen->heard.clear();
     const std::pair<int, const char*> answers[] = {{200, ""}, {200, "42"}, {404, "42"}};
-    for (const auto& [status, body] : answers) {
-        reply = [&](const HttpCall&) { return HttpAnswer{status, body}; };
-        g_oAPI.getParamStore(screen, "", "score", body);
+    for (const auto& answer : answers) {
+        reply = [answer](const HttpCall&) { return HttpAnswer{answer.first, answer.second}; };
+        g_oAPI.getParamStore(screen, "", "score", answer.second);
     }
     deliver();
     ASSERT_EQ(screen->heard.size(), 3u);

@@ -78,7 +78,7 @@ TEST(VQAvatarItemData, KeepsItsOwnCopyOfTheRecipeLists) {
     VQAvatarItemData* item = VQAvatarItemData::create();
     std::vector<std::string> materials{"1,2", "3"};
     item->setMaterialItems(materials);
-    materials.push_back("4");
+    materials.emplace_back("4");
     ASSERT_NE(item->getMaterialItems(), nullptr);
     EXPECT_EQ(*item->getMaterialItems(), (std::vector<std::string>{"1,2", "3"}));
     item->setMaterialItems(std::nullopt);
@@ -153,6 +153,7 @@ TEST(VQAvatarItem, SortsTheBoxByTypeNumberThenId) {
     g_oAvatarItem.setAvatarItems(items);
     g_oAvatarItem.sort();
     std::vector<std::pair<std::string, int>> order;
+    order.reserve(items.size());
     for (int i = 0; i < g_oAvatarItem.getItemNum(); ++i) {
         order.emplace_back(g_oAvatarItem.getItemData(i)->getType(), g_oAvatarItem.getItemData(i)->getID());
     }
