@@ -16,7 +16,7 @@ CONTENT = Path(__file__).resolve().parents[2] / "content"
 
 SEXES = ("m", "f")
 # Every item picture is this size; the cells show it at half, the detail panel whole.
-ITEM_SIZE = (100, 100)
+ITEM_SIZE = (80, 80)
 W, H = 480, 320
 
 
@@ -464,19 +464,21 @@ def trophy_assets():
 
 # ---- The avatar's clothes --------------------------------------------------------------------------------------
 #
-# The avatar figure stacks, centred on one point, the base body, the face, the hair, then the costume's body part
-# and head part, all pictures of the figure's size. The clothes are drawn on that figure: a round head and a
-# small body standing on its feet.
+# The avatar figure (the widgets' avatar module) stacks, centred on one point, the base body, the face, the hair,
+# then a costume's body part and head part, all pictures of the figure's size. The clothes here are drawn on that
+# body: a round head over a small body whose arms hang out to the sides, standing on two legs.
 
-FIGURE = (120, 160)
-HEAD = (60, 50, 31)          # centre x, centre y, radius
-SHOULDER_Y, WAIST_Y, HIP_Y, ANKLE_Y = 86, 120, 128, 150
-TORSO_X = (41, 79)
-ARM_X = ((31, 41), (79, 89))
-LEG_X = ((45, 58), (62, 75))
+FIGURE = (100, 140)
+HEAD = (50, 44, 27)          # centre x, centre y, radius
+CX = 50
+SHOULDER_Y, WAIST_Y, HIP_Y, ANKLE_Y = 67, 97, 104, 124
+TORSO_X = (33, 67)
+# Each arm from the shoulder to the hand.
+ARMS = (((35, 74), (25, 99)), ((65, 74), (75, 99)))
+LEG_X = ((37, 49), (51, 63))
 
 
-def fill_edged(ctx, fill, edge=INK, width=2.0):
+def fill_edged(ctx, fill, edge=INK, width=1.8):
     draw.colour(ctx, fill)
     ctx.fill_preserve()
     draw.colour(ctx, edge)
@@ -484,36 +486,49 @@ def fill_edged(ctx, fill, edge=INK, width=2.0):
     ctx.stroke()
 
 
-def shirt(ctx, colour, length=WAIST_Y + 6, sleeves="short", flare=0):
-    """The top: torso and sleeves, from the shoulders down to `length`, widening by `flare` at the hem."""
+def capsule(ctx, x0, y0, x1, y1, width):
+    angle = math.atan2(y1 - y0, x1 - x0)
+    r = width / 2
+    ctx.new_sub_path()
+    ctx.arc(x1, y1, r, angle - math.pi / 2, angle + math.pi / 2)
+    ctx.arc(x0, y0, r, angle + math.pi / 2, angle + 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def shirt(ctx, colour, length=WAIST_Y + 4, sleeves="short", flare=0):
+    """The top: sleeves along the arms, then the torso from the shoulders down to `length`, flaring at the hem."""
+    reach = {"short": 0.45, "long": 0.92, "none": 0}[sleeves]
+    if reach:
+        for (x0, y0), (x1, y1) in ARMS:
+            capsule(ctx, x0, y0 - 1, x0 + (x1 - x0) * reach, y0 + (y1 - y0) * reach, 12)
+            fill_edged(ctx, colour)
     left, right = TORSO_X
     ctx.new_path()
-    ctx.move_to(left + 2, SHOULDER_Y)
-    ctx.line_to(right - 2, SHOULDER_Y)
-    ctx.line_to(right + flare, length)
-    ctx.line_to(left - flare, length)
+    ctx.move_to(left + 4, SHOULDER_Y)
+    ctx.line_to(right - 4, SHOULDER_Y)
+    ctx.curve_to(right + 1, SHOULDER_Y, right + 1, SHOULDER_Y + 6, right + 1, SHOULDER_Y + 8)
+    ctx.line_to(right + 1 + flare, length)
+    ctx.line_to(left - 1 - flare, length)
+    ctx.line_to(left - 1, SHOULDER_Y + 8)
+    ctx.curve_to(left - 1, SHOULDER_Y + 6, left - 1, SHOULDER_Y, left + 4, SHOULDER_Y)
     ctx.close_path()
     fill_edged(ctx, colour)
-    sleeve_end = {"short": SHOULDER_Y + 16, "long": WAIST_Y - 2, "none": None}[sleeves]
-    if sleeve_end:
-        for (a, b), out in zip(ARM_X, (-1, 1)):
-            draw.rounded_rect(ctx, a - (1 if out < 0 else 0), SHOULDER_Y + 1, b - a + 1, sleeve_end - SHOULDER_Y, 5)
-            fill_edged(ctx, colour)
 
 
-def trousers(ctx, colour, length=ANKLE_Y - 2):
+def trousers(ctx, colour, length=ANKLE_Y):
     for a, b in LEG_X:
-        draw.rounded_rect(ctx, a - 1, WAIST_Y, b - a + 2, length - WAIST_Y, 4)
+        draw.rounded_rect(ctx, a, WAIST_Y - 2, b - a, length - WAIST_Y + 2, 4)
         fill_edged(ctx, colour)
-    ctx.rectangle(LEG_X[0][0] - 1, WAIST_Y, LEG_X[1][1] - LEG_X[0][0] + 2, 8)
-    fill_edged(ctx, colour)
+    ctx.rectangle(LEG_X[0][0], WAIST_Y - 2, LEG_X[1][1] - LEG_X[0][0], 8)
+    draw.colour(ctx, colour)
+    ctx.fill()
 
 
-def skirt(ctx, colour, length=HIP_Y + 14, flare=8):
+def skirt(ctx, colour, length=HIP_Y + 8, flare=7):
     left, right = TORSO_X
     ctx.new_path()
-    ctx.move_to(left + 1, WAIST_Y - 2)
-    ctx.line_to(right - 1, WAIST_Y - 2)
+    ctx.move_to(left + 1, WAIST_Y - 5)
+    ctx.line_to(right - 1, WAIST_Y - 5)
     ctx.line_to(right + flare, length)
     ctx.curve_to(right, length + 4, left, length + 4, left - flare, length)
     ctx.close_path()
@@ -522,25 +537,25 @@ def skirt(ctx, colour, length=HIP_Y + 14, flare=8):
 
 def buttons_down(ctx, x, ys, colour="#FFFFFF"):
     for y in ys:
-        ctx.arc(x, y, 1.8, 0, 2 * math.pi)
-        ctx.close_path()
+        ctx.new_sub_path()
+        ctx.arc(x, y, 1.7, 0, 2 * math.pi)
     draw.colour(ctx, colour)
     ctx.fill()
 
 
 def collar(ctx, colour):
     ctx.new_path()
-    ctx.move_to(48, SHOULDER_Y)
-    ctx.line_to(60, SHOULDER_Y + 12)
-    ctx.line_to(72, SHOULDER_Y)
-    ctx.line_to(76, SHOULDER_Y + 8)
-    ctx.line_to(60, SHOULDER_Y + 20)
-    ctx.line_to(44, SHOULDER_Y + 8)
+    ctx.move_to(CX - 10, SHOULDER_Y)
+    ctx.line_to(CX, SHOULDER_Y + 10)
+    ctx.line_to(CX + 10, SHOULDER_Y)
+    ctx.line_to(CX + 14, SHOULDER_Y + 7)
+    ctx.line_to(CX, SHOULDER_Y + 17)
+    ctx.line_to(CX - 14, SHOULDER_Y + 7)
     ctx.close_path()
-    fill_edged(ctx, colour, width=1.5)
+    fill_edged(ctx, colour, width=1.4)
 
 
-def bow(ctx, x, y, colour, size=6):
+def bow(ctx, x, y, colour, size=5):
     for side in (-1, 1):
         ctx.new_path()
         ctx.move_to(x, y)
@@ -548,11 +563,12 @@ def bow(ctx, x, y, colour, size=6):
         ctx.line_to(x + side * size * 1.5, y + size)
         ctx.close_path()
         fill_edged(ctx, colour, width=1.2)
+    ctx.new_path()
     ctx.arc(x, y, size * 0.45, 0, 2 * math.pi)
     fill_edged(ctx, colour, width=1.2)
 
 
-def stars_on(ctx, points, colour="#FFE45C", size=3.5):
+def stars_on(ctx, points, colour="#FFE45C", size=3.2):
     for x, y in points:
         draw.star(ctx, x, y, size, size * 0.45)
         draw.colour(ctx, colour)
@@ -560,76 +576,71 @@ def stars_on(ctx, points, colour="#FFE45C", size=3.5):
 
 
 def wear_body(ctx, costume, sex):
-    """The costume's body part: what covers the torso, arms and legs."""
+    """The costume's body part: what covers the torso, the arms and the legs."""
     f = sex == "f"
-    if costume == 0:
-        # Nothing chosen: a plain vest and shorts.
-        shirt(ctx, "#FFFFFF", sleeves="none")
-        if f:
-            skirt(ctx, "#FFB3CF", length=HIP_Y + 8, flare=4)
-        else:
-            trousers(ctx, "#9AA6B8", length=HIP_Y + 8)
-    elif costume == 1:
-        (skirt if f else trousers)(ctx, "#5C7FC9")
+    bottom = skirt if f else trousers
+    if costume == 1:
+        bottom(ctx, "#5C7FC9")
         shirt(ctx, "#FFD45C" if f else "#7DC96B")
         if f:
             collar(ctx, "#FFFFFF")
     elif costume == 2:
-        (skirt if f else trousers)(ctx, "#D94A4A", **({"length": HIP_Y + 10} if f else {"length": HIP_Y + 10}))
+        (skirt(ctx, "#D94A4A") if f else trousers(ctx, "#D94A4A", length=HIP_Y + 8))
         shirt(ctx, "#FFFFFF")
-        draw.rounded_rect(ctx, 62, SHOULDER_Y + 8, 12, 8, 2)
+        draw.rounded_rect(ctx, CX + 3, SHOULDER_Y + 9, 11, 8, 2)
         fill_edged(ctx, "#FFFFFF", "#D94A4A", 1.2)
     elif costume == 3:
-        trousers(ctx, "#4E5D80") if not f else skirt(ctx, "#4E5D80")
-        shirt(ctx, "#F4F7FB", length=HIP_Y + 16, sleeves="long", flare=5)
-        ctx.move_to(60, SHOULDER_Y)
-        ctx.line_to(60, HIP_Y + 16)
+        bottom(ctx, "#4E5D80")
+        shirt(ctx, "#F4F7FB", length=HIP_Y + 12, sleeves="long", flare=4)
+        ctx.move_to(CX, SHOULDER_Y + 2)
+        ctx.line_to(CX, HIP_Y + 12)
         draw.colour(ctx, "#B8C3D6")
-        ctx.set_line_width(1.5)
+        ctx.set_line_width(1.4)
         ctx.stroke()
-        draw.rounded_rect(ctx, 64, SHOULDER_Y + 10, 9, 10, 2)
-        fill_edged(ctx, "#DDE6F4", "#8E9CB5", 1.2)
+        draw.rounded_rect(ctx, CX + 4, SHOULDER_Y + 9, 8, 9, 2)
+        fill_edged(ctx, "#DDE6F4", "#8E9CB5", 1.1)
     elif costume == 4:
         if f:
-            shirt(ctx, "#FF7FB0", length=ANKLE_Y - 4, sleeves="none", flare=14)
-            stars_on(ctx, [(50, 112), (68, 126), (56, 138), (72, 104), (46, 132)], "#FFFFFF", 3)
-            bow(ctx, 60, WAIST_Y - 2, "#FFD2E4", 5)
+            shirt(ctx, "#FF7FB0", length=ANKLE_Y - 4, sleeves="none", flare=13)
+            stars_on(ctx, [(40, 96), (58, 106), (46, 114), (60, 88), (36, 110)], "#FFFFFF", 2.8)
+            bow(ctx, CX, WAIST_Y - 8, "#FFD2E4", 4.5)
         else:
             trousers(ctx, "#2C2C3A")
             shirt(ctx, "#2C2C3A", sleeves="long")
             collar(ctx, "#FFFFFF")
-            bow(ctx, 60, SHOULDER_Y + 5, "#E0453A", 5)
+            bow(ctx, CX, SHOULDER_Y + 5, "#E0453A", 4.5)
     elif costume == 5:
-        (skirt if f else trousers)(ctx, "#6F8FD8")
+        bottom(ctx, "#6F8FD8")
         shirt(ctx, "#FFFFFF")
     elif costume == 6:
-        (skirt if f else trousers)(ctx, "#FFFFFF" if not f else "#2F5FB0")
+        bottom(ctx, "#2F5FB0" if f else "#FFFFFF")
         shirt(ctx, "#FFFFFF")
         collar(ctx, "#2F5FB0")
-        bow(ctx, 60, SHOULDER_Y + 16, "#E0453A", 5)
+        bow(ctx, CX, SHOULDER_Y + 15, "#E0453A", 4.5)
     elif costume == 7:
-        (skirt if f else trousers)(ctx, "#5A4634" if not f else "#8A5A3C")
+        bottom(ctx, "#8A5A3C" if f else "#5A4634")
         shirt(ctx, "#D9433B", sleeves="long")
-        stars_on(ctx, [(x, y) for y in (SHOULDER_Y + 10, SHOULDER_Y + 22) for x in range(46, 76, 7)], "#FFFFFF", 2.6)
+        stars_on(ctx, [(x, y) for y in (SHOULDER_Y + 9, SHOULDER_Y + 20) for x in range(38, 64, 6)], "#FFFFFF", 2.3)
     elif costume == 8:
-        trousers(ctx, "#3A3A3A") if not f else skirt(ctx, "#3A3A3A")
-        shirt(ctx, "#FFFFFF", length=HIP_Y + 2, sleeves="long")
-        buttons_down(ctx, 54, (SHOULDER_Y + 10, SHOULDER_Y + 20, SHOULDER_Y + 30), "#9AA6B8")
-        buttons_down(ctx, 66, (SHOULDER_Y + 10, SHOULDER_Y + 20, SHOULDER_Y + 30), "#9AA6B8")
+        bottom(ctx, "#3A3A3A")
+        shirt(ctx, "#FFFFFF", length=HIP_Y, sleeves="long")
+        for x in (CX - 6, CX + 6):
+            buttons_down(ctx, x, (SHOULDER_Y + 12, SHOULDER_Y + 20, SHOULDER_Y + 28), "#9AA6B8")
         collar(ctx, "#E0453A")
     elif costume == 9:
-        shirt(ctx, "#6B48C8", length=ANKLE_Y - 2, sleeves="long", flare=12)
-        stars_on(ctx, [(50, 100), (70, 112), (54, 128), (68, 140), (46, 142)])
+        shirt(ctx, "#6B48C8", length=ANKLE_Y - 2, sleeves="long", flare=11)
+        stars_on(ctx, [(40, 84), (58, 94), (44, 106), (58, 114), (36, 116)])
         if f:
-            bow(ctx, 60, SHOULDER_Y + 4, "#FFE45C", 4)
+            bow(ctx, CX, SHOULDER_Y + 4, "#FFE45C", 4)
     elif costume == 10:
-        # The bear suit covers everything but the face.
+        # The bear suit covers everything but the face, its tummy lighter.
         trousers(ctx, "#A8703F", length=ANKLE_Y + 2)
-        shirt(ctx, "#A8703F", length=HIP_Y + 4, sleeves="long", flare=2)
+        shirt(ctx, "#A8703F", length=HIP_Y + 2, sleeves="long", flare=2)
         ctx.save()
-        ctx.translate(60, 108)
+        ctx.translate(CX, 88)
         ctx.scale(1, 1.25)
-        ctx.arc(0, 0, 11, 0, 2 * math.pi)
+        ctx.new_path()
+        ctx.arc(0, 0, 9, 0, 2 * math.pi)
         ctx.restore()
         fill_edged(ctx, "#F2D2A9", "#A8703F", 1.2)
     else:
@@ -637,28 +648,34 @@ def wear_body(ctx, costume, sex):
 
 
 def wear_head(ctx, costume, sex):
-    """The costume's head part: a hat, a band, glasses or a hood; nothing for the plainest clothes."""
+    """The costume's head part: a hat, a band, glasses, a ribbon or a hood."""
     cx, cy, r = HEAD
     f = sex == "f"
-    if costume in (0, 5):
+    if costume == 5:
+        # The plain shirt goes with a plain cap for him and a blue ribbon for her.
         if f:
-            bow(ctx, cx + r * 0.62, cy - r * 0.72, "#FF6FA3" if costume == 0 else "#6F8FD8", 6)
+            bow(ctx, cx - r * 0.55, cy - r * 0.78, "#6F8FD8", 5)
+        else:
+            ctx.arc(cx, cy, r + 1.5, math.pi * 1.1, math.pi * 1.9)
+            draw.colour(ctx, "#6F8FD8")
+            ctx.set_line_width(4)
+            ctx.stroke()
         return
     if costume == 1:
         if f:
-            ctx.arc(cx, cy, r + 1, math.pi * 1.15, math.pi * 1.85)
+            ctx.arc(cx, cy, r + 2, math.pi * 1.15, math.pi * 1.85)
             draw.colour(ctx, "#FFD45C")
             ctx.set_line_width(5)
             ctx.stroke()
         else:
             ctx.new_path()
-            ctx.arc(cx, cy - 4, r - 2, math.pi, 2 * math.pi)
+            ctx.arc(cx, cy - 5, r, math.pi, 2 * math.pi)
             ctx.close_path()
             fill_edged(ctx, "#7DC96B")
-            draw.rounded_rect(ctx, cx - 4, cy - 8, r + 10, 7, 3)
+            draw.rounded_rect(ctx, cx - 2, cy - 8, r + 9, 6, 3)
             fill_edged(ctx, "#5BA84A")
     elif costume == 2:
-        ctx.arc(cx, cy, r, math.pi * 1.08, math.pi * 1.92)
+        ctx.arc(cx, cy, r + 1, math.pi * 1.08, math.pi * 1.92)
         draw.colour(ctx, "#FFFFFF")
         ctx.set_line_width(7)
         ctx.stroke_preserve()
@@ -666,90 +683,94 @@ def wear_head(ctx, costume, sex):
         ctx.set_line_width(4)
         ctx.stroke()
     elif costume == 3:
-        for x in (cx - 11, cx + 11):
-            ctx.arc(x, cy + 4, 8, 0, 2 * math.pi)
+        for x in (cx - 10, cx + 10):
+            ctx.new_path()
+            ctx.arc(x, cy + 3, 7, 0, 2 * math.pi)
             draw.colour(ctx, "#CFE8FF", 0.35)
             ctx.fill_preserve()
             draw.colour(ctx, "#333A4A")
-            ctx.set_line_width(2.2)
+            ctx.set_line_width(2)
             ctx.stroke()
-        ctx.move_to(cx - 3, cy + 4)
-        ctx.line_to(cx + 3, cy + 4)
+        ctx.move_to(cx - 3, cy + 3)
+        ctx.line_to(cx + 3, cy + 3)
         ctx.stroke()
     elif costume == 4:
         if f:
             ctx.new_path()
-            base = cy - r + 4
-            for i, x in enumerate(range(int(cx - 14), int(cx + 15), 7)):
+            base = cy - r + 3
+            for i, x in enumerate(range(cx - 12, cx + 13, 6)):
                 ctx.line_to(x, base - (9 if i % 2 == 0 else 3))
-            ctx.line_to(cx + 14, base + 3)
-            ctx.line_to(cx - 14, base + 3)
+            ctx.line_to(cx + 12, base + 3)
+            ctx.line_to(cx - 12, base + 3)
             ctx.close_path()
-            fill_edged(ctx, "#FFD23F", "#B27A05", 1.5)
+            fill_edged(ctx, "#FFD23F", "#B27A05", 1.4)
         else:
-            draw.rounded_rect(ctx, cx - 30, cy - r + 2, 60, 6, 3)
+            draw.rounded_rect(ctx, cx - 26, cy - r + 1, 52, 6, 3)
             fill_edged(ctx, "#2C2C3A")
-            draw.rounded_rect(ctx, cx - 17, 2, 34, cy - r + 2, 3)
+            draw.rounded_rect(ctx, cx - 15, 1, 30, cy - r + 1, 3)
             fill_edged(ctx, "#2C2C3A")
-            ctx.rectangle(cx - 17, cy - r - 6, 34, 5)
+            ctx.rectangle(cx - 15, cy - r - 6, 30, 4)
             draw.colour(ctx, "#E0453A")
             ctx.fill()
     elif costume == 6:
         ctx.save()
-        ctx.translate(cx, cy - r + 6)
+        ctx.translate(cx, cy - r + 5)
         ctx.scale(1, 0.45)
-        ctx.arc(0, 0, 22, 0, 2 * math.pi)
+        ctx.new_path()
+        ctx.arc(0, 0, 20, 0, 2 * math.pi)
         ctx.restore()
         fill_edged(ctx, "#FFFFFF")
-        draw.rounded_rect(ctx, cx - 16, cy - r + 4, 32, 5, 2)
-        fill_edged(ctx, "#2F5FB0", width=1.2)
+        draw.rounded_rect(ctx, cx - 14, cy - r + 3, 28, 4, 2)
+        fill_edged(ctx, "#2F5FB0", width=1.1)
     elif costume == 7:
         ctx.new_path()
-        ctx.arc(cx, cy - 2, r + 1, math.pi, 2 * math.pi)
+        ctx.arc(cx, cy - 3, r + 1, math.pi, 2 * math.pi)
         ctx.close_path()
         fill_edged(ctx, "#D9433B")
-        draw.rounded_rect(ctx, cx - r - 1, cy - 6, 2 * r + 2, 8, 4)
+        draw.rounded_rect(ctx, cx - r - 1, cy - 7, 2 * r + 2, 7, 3.5)
         fill_edged(ctx, "#FFFFFF")
-        ctx.arc(cx, cy - r - 5, 7, 0, 2 * math.pi)
+        ctx.new_path()
+        ctx.arc(cx, cy - r - 5, 6, 0, 2 * math.pi)
         fill_edged(ctx, "#FFFFFF")
     elif costume == 8:
-        draw.rounded_rect(ctx, cx - 20, cy - r - 4, 40, 12, 3)
-        fill_edged(ctx, "#FFFFFF")
-        for x, y, radius in ((cx - 12, 12, 10), (cx + 12, 12, 10), (cx, 7, 12)):
+        for x, y, radius in ((cx - 10, 9, 9), (cx + 10, 9, 9), (cx, 5, 10)):
+            ctx.new_path()
             ctx.arc(x, y, radius, 0, 2 * math.pi)
             fill_edged(ctx, "#FFFFFF")
-        ctx.rectangle(cx - 18, 12, 36, cy - r - 14)
+        ctx.rectangle(cx - 16, 9, 32, cy - r - 6)
         draw.colour(ctx, "#FFFFFF")
         ctx.fill()
+        draw.rounded_rect(ctx, cx - 17, cy - r - 4, 34, 10, 3)
+        fill_edged(ctx, "#FFFFFF")
     elif costume == 9:
         ctx.new_path()
-        ctx.move_to(cx - 32, cy - r + 10)
-        ctx.line_to(cx + 32, cy - r + 10)
-        ctx.line_to(cx + 18, cy - r + 2)
-        ctx.line_to(cx + 8, 0)
-        ctx.line_to(cx - 18, cy - r + 2)
+        ctx.move_to(cx - 28, cy - r + 8)
+        ctx.line_to(cx + 28, cy - r + 8)
+        ctx.line_to(cx + 15, cy - r + 1)
+        ctx.line_to(cx + 7, 0)
+        ctx.line_to(cx - 15, cy - r + 1)
         ctx.close_path()
         fill_edged(ctx, "#6B48C8")
-        stars_on(ctx, [(cx - 4, cy - r - 4), (cx + 8, 12)])
+        stars_on(ctx, [(cx - 3, cy - r - 3), (cx + 6, 9)])
     elif costume == 10:
         # A hood round the face, with the ears on top.
-        for x in (cx - 22, cx + 22):
-            ctx.arc(x, cy - r + 4, 10, 0, 2 * math.pi)
+        for x in (cx - 19, cx + 19):
+            ctx.new_path()
+            ctx.arc(x, cy - r + 3, 8, 0, 2 * math.pi)
             fill_edged(ctx, "#A8703F")
-            ctx.arc(x, cy - r + 4, 5, 0, 2 * math.pi)
+            ctx.new_path()
+            ctx.arc(x, cy - r + 3, 4, 0, 2 * math.pi)
             draw.colour(ctx, "#F2D2A9")
             ctx.fill()
         ctx.new_path()
         ctx.arc(cx, cy, r + 4, 0, 2 * math.pi)
         ctx.new_sub_path()
-        ctx.arc_negative(cx, cy + 4, r - 7, 2 * math.pi, 0)
-        ctx.set_fill_rule(1)
+        ctx.arc_negative(cx, cy + 4, r - 6, 2 * math.pi, 0)
         draw.colour(ctx, "#A8703F")
         ctx.fill_preserve()
         draw.colour(ctx, INK)
-        ctx.set_line_width(2)
+        ctx.set_line_width(1.8)
         ctx.stroke()
-        ctx.set_fill_rule(0)
     else:
         raise ValueError(f"no look for costume {costume}")
 
@@ -765,11 +786,11 @@ def paint_head(ctx, size, costume, sex):
 def paint_costume_icon(ctx, size, costume, sex):
     """The costume as the item box shows it: the clothes on their own, head part over body part."""
     w, h = size
-    scale = h / (FIGURE[1] - 4)
+    scale = h / FIGURE[1]
     ctx.save()
     ctx.translate(w / 2 - FIGURE[0] / 2 * scale, 0)
     ctx.scale(scale, scale)
-    # A faint figure shape, so that the clothes read as clothes.
+    # A faint head, so that the clothes read as worn.
     cx, cy, r = HEAD
     ctx.arc(cx, cy, r - 1, 0, 2 * math.pi)
     draw.colour(ctx, "#F3E6D6", 0.9)
@@ -785,14 +806,15 @@ def costume_ids():
 
 
 def costume_assets():
+    """Each costume's clothes and headwear for him and for her, and its picture in the box. Costume 0, the clothes
+    of a player who wears none of these, belongs to the avatar."""
     pictures = []
-    for costume in [0] + costume_ids():
+    for costume in costume_ids():
         for sex in SEXES:
             pictures.append(Drawn(f"item{costume}_body_{sex}.png", FIGURE, paint_body, costume=costume, sex=sex))
             pictures.append(Drawn(f"item{costume}_head_{sex}.png", FIGURE, paint_head, costume=costume, sex=sex))
-            if costume:
-                pictures.append(Drawn(f"item{costume}_{sex}.png", ITEM_SIZE, paint_costume_icon, costume=costume,
-                                      sex=sex))
+            pictures.append(Drawn(f"item{costume}_{sex}.png", ITEM_SIZE, paint_costume_icon, costume=costume,
+                                  sex=sex))
     return pictures
 
 
@@ -807,13 +829,9 @@ ITEM_EMOJI = {
 USE_EMOJI = {201: "🎯", 202: "💪", 203: "💡", 204: "💖", 205: "🚀", 206: "🌈"}
 
 
-def paint_nothing(ctx, size):
-    """No foot item: the figure shows nothing beside its feet."""
-
-
 def item_assets():
     items = json.loads((CONTENT / "items.json").read_text(encoding="utf-8"))["items"]
-    pictures = [Drawn("item0.png", ITEM_SIZE, paint_nothing)]
+    pictures = []
     for item in items:
         if item["type"] == "1":
             continue
