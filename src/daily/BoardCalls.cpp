@@ -1,10 +1,12 @@
 #include "daily/BoardCalls.h"
 
+#include "app/widgets/VQAvatarGetItemLayer.h"
 #include "app/widgets/VQLayer.h"
+#include "board/VQGameLayer.h"
 
 namespace {
 
-/// The layer that shows the screen: a shown screen is the layer's child.
+/// A shown screen is the child of the layer that shows it: the board, or the main-menu overlay.
 void closeOnLayer(KelKit::KELView* screen) {
     if (!screen) return;
     if (auto* layer = dynamic_cast<VQLayer*>(screen->getParent())) layer->removeLayer(screen);
@@ -12,7 +14,6 @@ void closeOnLayer(KelKit::KELView* screen) {
 
 }  // namespace
 
-// TODO: the board's and the overlay's singletons, once they are built.
 void closeOnBoard(KelKit::KELView* screen) {
     closeOnLayer(screen);
 }
@@ -21,10 +22,24 @@ void closeOnOverlay(KelKit::KELView* screen) {
     closeOnLayer(screen);
 }
 
-void normaliseReward(VQAvatarItemData* /*reward*/) {}
+void normaliseReward(VQAvatarItemData* reward) {
+    VQAvatarGetItemLayer::checkData(reward);
+}
 
+// TODO: the main-menu overlay's addGetItemLayer, once the overlay is built.
 void queueRewardPopup(VQAvatarItemData* /*reward*/) {}
 
-void showSidePanelChange(SidePanelValue /*value*/, int /*total*/, int /*change*/) {}
+void showSidePanelChange(SidePanelValue value, int total, int change) {
+    // Without a board there is no side panel to show it on.
+    if (!VQGameLayer::isInstance()) return;
+    VQGameLayer* board = VQGameLayer::getInstance();
+    switch (value) {
+        case SidePanelValue::coin: board->setParameterCoin(total, change, true); break;
+        case SidePanelValue::loveTicket: board->setParameterLoveTicket(total, change, true); break;
+        case SidePanelValue::point: board->setParameterPoint(total, change, true); break;
+    }
+}
 
-void redrawBoardHeader() {}
+void redrawBoardHeader() {
+    if (VQGameLayer::isInstance()) VQGameLayer::getInstance()->updateParameter();
+}

@@ -22,8 +22,8 @@ void VQBookLayer::getPropertyBookCompleted(picojson::object* result, VQAPIError*
     std::vector<VQBookEntry> entries;
     entries.reserve(m_properties.size());
     for (const auto& property : m_properties) {
-        entries.push_back({property->getID(), property->getName(), property->getDescription(),
-                           property->getGotStatus()});
+        entries.push_back(
+            {property->getID(), property->getName(), property->getDescription(), property->getGotStatus()});
     }
     showEntries(std::move(entries));
 }

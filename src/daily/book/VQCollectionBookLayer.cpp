@@ -31,10 +31,8 @@ constexpr float kLowestEntry = 30;
 constexpr float kPictureScale = 0.6f;
 constexpr Point kNamePlate{0, 67};
 constexpr Point kName{-5, 67};
-constexpr TextStyle kNameStyle{.size = 11,
-                               .color = {64, 89, 182},
-                               .align = engine::TextAlign::left,
-                               .anchor = {0, 0.5f}};
+constexpr TextStyle kNameStyle{
+    .size = 11, .color = {64, 89, 182}, .align = engine::TextAlign::left, .anchor = {0, 0.5f}};
 constexpr Point kDescription{65, 54};
 constexpr TextStyle kDescriptionStyle{.size = 11,
                                       .color = {86, 86, 86},
@@ -74,8 +72,8 @@ bool VQCollectionBookLayer::init(VQBookLook look) {
 KELView* VQCollectionBookLayer::makeMenuView() {
     KELView* menu = KELView::create();
     KELButtonView* close = placeButton(menu, kCloseImage, this, kPointZero, kCloseTag);
-    close->setPosition({kDesignSize.width - close->getContentSize().width,
-                        kDesignSize.height - close->getContentSize().height});
+    close->setPosition(
+        {kDesignSize.width - close->getContentSize().width, kDesignSize.height - close->getContentSize().height});
     KELButtonView* back = placeButton(menu, kReturnImage, this, kPointZero, kCloseTag);
     back->setPosition({5, kDesignSize.height - back->getContentSize().height - 5});
     return menu;
@@ -124,8 +122,8 @@ KELView* VQCollectionBookLayer::kelBookViewViewForPage(KELBookView*, int index) 
     const auto first = static_cast<std::size_t>(index) * kEntriesPerPage;
     for (std::size_t j = first; j < first + kEntriesPerPage && j < m_entries.size(); ++j) {
         KELView* cell = makeCell(m_entries[j]);
-        cell->setPosition({kEntryLeft, kEntryStep * static_cast<float>(kEntriesPerPage - 1 - j % kEntriesPerPage) +
-                                           kLowestEntry});
+        cell->setPosition(
+            {kEntryLeft, kEntryStep * static_cast<float>(kEntriesPerPage - 1 - j % kEntriesPerPage) + kLowestEntry});
         page->addChild(cell, 0, kEntryTag);
     }
     placeLabel(page, std::to_string(index + 1) + " / " + std::to_string(pages), kPageNumberStyle,

@@ -6,6 +6,7 @@
 #include "api/records/VQLife.h"
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQGameWindow.h"
+#include "app/widgets/VQReward.h"
 #include "daily/BoardCalls.h"
 #include "daily/start/DailyRewards.h"
 
@@ -42,13 +43,13 @@ void VQGameTotalLoginBonusLayer::showBonus() {
     VQAvatarItemData* shown = manager->getTotalLoginBonus().front();
     normaliseReward(shown);
     const std::string text = "今日で通算ログイン " + std::to_string(manager->getTotalLoginDays()) + "日目！\n『" +
-                             rewardText(*shown) + "』をゲット！\n次回は通算ログイン " +
+                             rewardNameOf(shown) + "』をゲット！\n次回は通算ログイン " +
                              std::to_string(manager->getNextTotalLoginDays()) + "日目を目指そう！";
 
     VQGameWindow* window = VQGameWindow::create(VQGameWindowTypeList, nullptr, "", kOverlayImage);
     window->addImage(kHeading, kHeadingCentre, 1);
     window->addImage(kFrame, kDesignCentre, 1);
-    window->addImage(rewardPicture(*shown, VQLife::getInstance()->getSex()), kRewardCentre, 1);
+    window->addImage(rewardPictureOf(shown, VQLife::getInstance()->getSex()), kRewardCentre, 1);
     window->addContentCenterTop(text, kPointZero);
     window->addButtonRightTop(this, kClose, kCloseTag);
     addChild(window, 0, kWindowTag);
