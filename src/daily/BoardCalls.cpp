@@ -1,5 +1,6 @@
 #include "daily/BoardCalls.h"
 
+#include "app/menu/VQAvatarLayer.h"
 #include "app/widgets/VQAvatarGetItemLayer.h"
 #include "app/widgets/VQLayer.h"
 #include "board/VQGameLayer.h"
@@ -26,8 +27,9 @@ void normaliseReward(VQAvatarItemData* reward) {
     VQAvatarGetItemLayer::checkData(reward);
 }
 
-// TODO: the main-menu overlay's addGetItemLayer, once the overlay is built.
-void queueRewardPopup(VQAvatarItemData* /*reward*/) {}
+void queueRewardPopup(VQAvatarItemData* reward) {
+    VQAvatarLayer::getInstance()->addGetItemLayer(reward);
+}
 
 void showSidePanelChange(SidePanelValue value, int total, int change) {
     // Without a board there is no side panel to show it on.

@@ -7,8 +7,8 @@
 #include "api/records/VQAvatar.h"
 #include "api/records/VQLife.h"
 #include "app/widgets/Placing.h"
-#include "app/widgets/VQAvatarAnim.h"
 #include "app/widgets/VQGameWindow.h"
+#include "app/widgets/VQNotices.h"
 #include "app/widgets/VQReward.h"
 #include "daily/BoardCalls.h"
 #include "daily/start/PagedStrip.h"
@@ -159,29 +159,10 @@ void VQGamePresentLayer::onPresentReceiveCompleted(picojson::object* result, VQA
 }
 
 void VQGamePresentLayer::showError() {
-    engine::Sprite* notice = engine::Sprite::create(kNotice);
-    notice->setPosition({kDesignCentre.x, notice->getContentSize().height / 2 + kNoticeBottom});
-    addChild(notice, 0, kNoticeTag);
-    VQAvatarAnim::animBlowPopUp(notice, 0);
-
-    m_savedButtonStates.clear();
-    for (int i = 0; i < static_cast<int>(m_presents.size()); ++i) {
-        if (KELButtonView* button = receiveButton(i)) {
-            m_savedButtonStates.push_back(button->getTouchEnable());
-            button->setTouchEnable(false);
-        }
-    }
-    schedule<&VQGamePresentLayer::hideError>(kNoticeSeconds);
-}
-
-void VQGamePresentLayer::hideError(float) {
-    if (engine::Node* notice = getChildByTag(kNoticeTag)) {
-        VQAvatarAnim::animBlowPopDown(notice, 0, [](engine::Node* gone) { gone->removeFromParent(); });
-    }
-    for (std::size_t i = 0; i < m_savedButtonStates.size(); ++i) {
-        if (KELButtonView* button = receiveButton(static_cast<int>(i))) button->setTouchEnable(m_savedButtonStates[i]);
-    }
-    unschedule<&VQGamePresentLayer::hideError>();
+    std::vector<KELButtonView*> receiving;
+    for (int i = 0; i < static_cast<int>(m_presents.size()); ++i) receiving.push_back(receiveButton(i));
+    const float height = engine::TextureCache::shared().addImage(kNotice)->getContentSize().height;
+    showPictureNotice(this, kNotice, {kDesignCentre.x, height / 2 + kNoticeBottom}, receiving, kNoticeTag);
 }
 
 void VQGamePresentLayer::end() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "api/client/VQAPIDelegate.h"
 #include "api/records/VQAvatarItem.h"
 #include "toolkit/views/KELButtonView.h"
@@ -29,8 +27,6 @@ public:
         kPageTag = 10000,
         kReceiveTag = 20000,
     };
-    static constexpr float kNoticeSeconds = 2;
-
     static VQGamePresentLayer* create() { return engine::create<VQGamePresentLayer>(); }
     bool init() override;
 
@@ -44,7 +40,6 @@ public:
     void onPresentReceive();
     /// The notice that the item box is full, for a while, with every receive button off.
     void showError();
-    void hideError(float elapsed);
     void end();
 
     const VQGamePresent& getPresents() const { return m_presents; }
@@ -54,6 +49,4 @@ private:
 
     VQGamePresent m_presents;
     int m_selectedIndex = 0;
-    /// The receive buttons' touch, as it was when the notice came up.
-    std::vector<bool> m_savedButtonStates;
 };
