@@ -60,7 +60,7 @@ CARD_SIZE = (262, 212)
 
 def paint_stamp_card(ctx, size):
     """The stamp card: a board low in the picture, so that the window's text stays clear above it, with a round
-    cell for every day of the week and the day's number over it; the seventh is the big one."""
+    cell for every day of the week; the seventh's is golden."""
     w, h = size
     left, top = CARD_CENTRE[0] - w / 2, CARD_CENTRE[1] + h / 2
 
@@ -83,16 +83,13 @@ def paint_stamp_card(ctx, size):
     for day, point in enumerate(STAMPS, start=1):
         x, y = at(point)
         last = day == len(STAMPS)
-        r = 23
+        r = 25
         ctx.arc(x, y, r, 0, 2 * math.pi)
         ctx.set_source(draw.vertical_gradient(y - r, y + r, "#FFFFFF", "#FFF0C8" if last else "#FFF7E4"))
         ctx.fill_preserve()
         draw.colour(ctx, "#E8A65A" if not last else "#E0709A")
         ctx.set_line_width(2.5)
         ctx.stroke()
-        label_w = 36
-        draw.caption(ctx, f"{day}日目", (x - label_w / 2, y - r - 13, label_w, 12), 10, WHITE,
-                     "#E0709A" if last else "#D4660F", 1.6)
 
 
 def paint_day_tag(ctx, size):
@@ -128,16 +125,18 @@ def paint_stamp(ctx, size):
     ctx.restore()
 
 
-def paint_reward_frame(ctx, size, frame_style):
-    """The round-cornered frame that a reward's picture stands in, with a soft glow behind it."""
+def paint_reward_frame(ctx, size, frame_style, top_gap=0):
+    """The round-cornered frame that a reward's picture stands in, with a soft glow behind it. With a gap at the
+    top, the frame sits low in its picture, clear of the text above."""
     w, h = size
-    board(ctx, 3, 3, w - 6, h - 8, radius=16, fill_style=frame_style)
-    glow_r = min(w, h) * 0.38
+    board(ctx, 3, 3 + top_gap, w - 6, h - 8 - top_gap, radius=16, fill_style=frame_style)
+    glow_r = min(w, h - top_gap) * 0.38
+    cy = (h + top_gap) / 2 - 2
     import cairo
-    glow = cairo.RadialGradient(w / 2, h / 2 - 2, 2, w / 2, h / 2 - 2, glow_r)
+    glow = cairo.RadialGradient(w / 2, cy, 2, w / 2, cy, glow_r)
     glow.add_color_stop_rgba(0, 1, 1, 1, 0.95)
     glow.add_color_stop_rgba(1, 1, 1, 1, 0)
-    ctx.arc(w / 2, h / 2 - 2, glow_r, 0, 2 * math.pi)
+    ctx.arc(w / 2, cy, glow_r, 0, 2 * math.pi)
     ctx.set_source(glow)
     ctx.fill()
 
@@ -149,7 +148,8 @@ def login_assets():
         Drawn("event_loginbonus.png", CARD_SIZE, paint_stamp_card),
         Drawn("loginbonus_get10point.png", (26, 12), paint_day_tag),
         Drawn("loginbonus_getstamp.png", (44, 44), paint_stamp),
-        Drawn("event_item_back.png", (100, 86), paint_reward_frame, frame_style="note"),
+        # Centred on the screen, under three lines of text: the frame itself spans 108 to 196 from the bottom.
+        Drawn("event_item_back.png", (104, 104), paint_reward_frame, frame_style="note", top_gap=14),
         # Shared by every window of the game that closes with the cross in its top-right corner.
         Button("common_game_btn_close.png", (36, 36), "×", style="red", radius=18),
     ]
@@ -230,7 +230,7 @@ def paint_pair(ctx, size, emoji, sign, sign_style):
 def start_assets():
     return [
         Caption("present.png", (180, 30), "プレゼント", style="pink"),
-        Drawn("event_item_back2.png", (100, 90), paint_reward_frame, frame_style="cream"),
+        Drawn("event_item_back2.png", (100, 100), paint_reward_frame, frame_style="cream"),
         Button("event_present_btn_on.png", (150, 40), "うけとる", style="pink", icon="🎁"),
         Button("event_present_btn_off.png", (150, 40), "うけとりずみ", style="grey", pressed=True),
         Drawn("topics_prev.png", (20, 44), paint_arrow, pointing="left"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -19,6 +20,8 @@
 #include "app/widgets/VQLayer.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "engine/net/InMemoryHttp.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Settings.h"
 #include "server/core/Core.h"
 #include "tests/app-widgets/WidgetFixture.h"
@@ -42,6 +45,14 @@ protected:
     static constexpr std::int64_t kStart = 1'800'000'000'000;
 
     void SetUp() override {
+        // Pictures are made for the display that is open when they load, so a display for shots comes first.
+        if (std::getenv("MIRUFO_SHOT_DIR")) {
+            engine::TextureCache::shared().removeAllTextures();
+            setenv("SDL_VIDEODRIVER", "dummy", 0);
+            std::string error;
+            display = engine::Display::open({.hidden = true, .driver = "software"}, error);
+            ASSERT_TRUE(display) << error;
+        }
         WidgetTest::SetUp();
         engine::Settings::getInstance()->open((folder / "settings.json").string());
         desktop::DesktopPlatform::shared().install();
@@ -123,11 +134,19 @@ protected:
     static KelKit::KELButtonView* button(engine::Node* under, int tag) {
         KelKit::KELButtonView* found = nullptr;
         under->walk([&](engine::Node& node) {
-            if (auto* each = dynamic_cast<KelKit::KELButtonView*>(&node); each && each->getTag() == tag && visible(each)) {
+            if (auto* each = dynamic_cast<KelKit::KELButtonView*>(&node);
+                each && each->getTag() == tag && visible(each)) {
                 found = each;
             }
         });
         return found;
+    }
+    /// With MIRUFO_SHOT_DIR set, the screen as the player sees it goes to NAME.png there, to be looked at.
+    void shot(const std::string& name) {
+        const char* dir = std::getenv("MIRUFO_SHOT_DIR");
+        if (!dir || !display) return;
+        display->drawFrame(false);
+        display->saveScreenshot(std::string(dir) + "/" + name + ".png");
     }
     std::vector<std::string> paths() const {
         std::vector<std::string> out;
@@ -149,6 +168,7 @@ protected:
     std::map<std::string, std::string> answers;
     engine::Ref<VQLayer> host;
     int popupsBefore = 0;
+    std::unique_ptr<engine::Display> display;
 };
 
 }  // namespace mirufo::test

@@ -82,6 +82,7 @@ TEST_F(LoginBonus, TodaysStampLandsBeforeTheCardClosesAndClosingHandsOutTheLogin
     EXPECT_TRUE(showing(card));
     EXPECT_EQ(popupCount(), 0);
     frames(60);
+    shot("stamp_card");
     EXPECT_EQ(today->getScale(), 1);
     EXPECT_EQ(today->getOpacity(), 255);
     tapOn(window->getButton(VQGameSerialLoginBonusLayer::kCloseTag));
@@ -89,7 +90,8 @@ TEST_F(LoginBonus, TodaysStampLandsBeforeTheCardClosesAndClosingHandsOutTheLogin
     // The first login's ticket; the window credits nothing itself.
     EXPECT_EQ(popupCount(), 1);
     EXPECT_TRUE(contains(textsOf(VQAvatarLayer::getInstance()), "LOVEチケット 1枚"));
-    EXPECT_EQ(VQAvatar::getInstance()->getLoveTicket(), serverPost("/getStatus.api").get("avatar").get("loveticket").get<double>());
+    EXPECT_EQ(VQAvatar::getInstance()->getLoveTicket(),
+              serverPost("/getStatus.api").get("avatar").get("loveticket").get<double>());
 }
 
 TEST_F(LoginBonus, WindowsWithNothingToShowGiveWayAtOnce) {
@@ -147,6 +149,7 @@ TEST_F(LoginBonus, TheTotalBonusShowsTheFirstRewardAndClosingQueuesEveryPopupInO
     // The first of three rewards is shown; closing queues a popup for each, in order.
     setTotalBonus(R"([{"coin":5},{"itemid":3,"itemtype":"1","itemname":"白衣","itemcount":1},{"point":30}])");
     auto* window = show(VQGameTotalLoginBonusLayer::create());
+    shot("total_bonus");
     tapOn(button(window, VQGameTotalLoginBonusLayer::kCloseTag));
     EXPECT_FALSE(showing(window));
     EXPECT_EQ(popupCount(), 3);
