@@ -218,6 +218,7 @@ def paint_pair(ctx, size, emoji, sign, sign_style):
     draw.emoji(ctx, emoji, (w / 2 - 10, h / 2 + 2), h * 0.8)
     s = style(sign_style)
     cx, cy, r = w - 16, 14, 11
+    ctx.new_path()
     ctx.arc(cx, cy, r, 0, 2 * math.pi)
     ctx.set_source(draw.vertical_gradient(cy - r, cy + r, s.top, s.bottom))
     ctx.fill_preserve()
