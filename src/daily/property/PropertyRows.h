@@ -26,6 +26,7 @@ public:
     void follow(KelKit::KELScrollView* list);
 
     int getTop() const { return m_window.getFirst(); }
+    const std::vector<engine::Ref<engine::Node>>& getRows() const { return m_window.getRows(); }
     int getCount() const { return static_cast<int>(m_window.getRows().size()); }
     /// The height of the content: every row and the gaps between them.
     int contentHeight() const;
