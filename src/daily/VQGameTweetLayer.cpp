@@ -27,12 +27,12 @@ constexpr float kRowsShown = 4;
 constexpr TextStyle kMessageStyle{.font = "Arial-Bold", .size = 14, .color = {255, 255, 255}};
 constexpr float kMessageRaise = 2;
 
-// Message 5 writes its long vowel with U+2015, message 9 its wave with U+FF5E: they are the game's own texts.
+// Message 5 writes its long vowel with U+2015 and message 9 its wave with U+FF5E, as the game always has.
 constexpr std::array<const char*, VQGameTweetLayer::kMessageCount> kMessages = {
     "LOVEゲームお待ちしてます！",       "誰か私と結婚してください！",       "結婚してくれてありがとう！",
-    "フレンド承認ありがとう！",         "転生したよ！次の人生もよろしく！", "みんな私のアバタ\u2015を見て！",
+    "フレンド承認ありがとう！",         "転生したよ！次の人生もよろしく！", "みんな私のアバタ―を見て！",
     "今日はとってもいい調子！",         "今日は少し運がわるいなぁ。",       "おはよう！今日も早速ルーレット！",
-    "借金生活突入\uff5e。誰か助けて！",
+    "借金生活突入～。誰か助けて！",
 };
 
 }  // namespace
