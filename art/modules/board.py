@@ -123,7 +123,17 @@ BEND_CORNER = {2: (1, 0), 3: (0, 1), 4: (1, 1), 5: (0, 0)}
 
 
 def road_band(ctx, sides, half=0.27):
-    """The road across the cell between two sides, straight or round a bend, in (u, v)."""
+    """The road across the cell between two sides, straight or round a bend, in (u, v); with one side, from that
+    side to the middle of the cell, where the road ends."""
+    if len(sides) == 1:
+        u, v = EDGE_MIDDLES[sides[0]]
+        ctx.new_sub_path()
+        ctx.arc(0.5, 0.5, half, 0, 2 * math.pi)
+        if "column" in sides[0]:
+            ctx.rectangle(min(u, 0.5), 0.5 - half, 0.5, 2 * half)
+        else:
+            ctx.rectangle(0.5 - half, min(v, 0.5), 2 * half, 0.5)
+        return
     a, b = sides
     if OPPOSITE[a] == b:
         if "column" in a:
@@ -364,8 +374,8 @@ def masu_tiles(job):
     if job:
         tiles += [MasuTile(f"{prefix}_plus_{s}.png", "plus", SHAPE_SIDES[s], job=True) for s in shapes]
         tiles += [MasuTile(f"{prefix}_minus_{s}.png", "minus", SHAPE_SIDES[s], job=True) for s in shapes]
-        tiles += [MasuTile(f"{prefix}_start.png", "start", SHAPE_SIDES[4], job=True),
-                  MasuTile(f"{prefix}_goal.png", "goal", SHAPE_SIDES[1], job=True),
+        tiles += [MasuTile(f"{prefix}_start.png", "start", ("row+",), job=True),
+                  MasuTile(f"{prefix}_goal.png", "goal", ("row-",), job=True),
                   ClearTile(f"{prefix}_ground.png")]
         return tiles
     for square in ("plus", "heart", "shop", "payday"):
@@ -374,8 +384,9 @@ def masu_tiles(job):
         side = EXIT_SIDE[exit_direction]
         tiles.append(MasuTile(f"{prefix}_kiro_{exit_direction}.png", "kiro", (OPPOSITE[side], side),
                               arrow=exit_direction))
-    tiles.append(MasuTile(f"{prefix}_start.png", "start", SHAPE_SIDES[4]))  # 28: the start corner
-    tiles.append(MasuTile(f"{prefix}_goal.png", "goal", SHAPE_SIDES[1]))  # 29
+    # The road leaves the start down its row, and reaches the goal along its row; what lies beyond either is ground.
+    tiles.append(MasuTile(f"{prefix}_start.png", "start", ("row+",)))  # 28
+    tiles.append(MasuTile(f"{prefix}_goal.png", "goal", ("row-",)))  # 29
     tiles.append(ClearTile(f"{prefix}_ground.png"))  # 30: the road gone back to ground
     tiles += [plain(f"{prefix}_spare_{i}.png") for i in range(31, 43)]
     tiles += [MasuTile(f"{prefix}_rareplus_{s}.png", "rareplus", SHAPE_SIDES[s]) for s in shapes]  # 43
@@ -774,21 +785,29 @@ def town_layers(size, road, theme, seed):
             for dr in range(-1, 2):
                 if abs(dc) + abs(dr) < 2 and not near_road((pc + dc, pr + dr), road, 2):
                     ground[pr + dr][pc + dc] = 4 if theme == "town" else 6
-    buildings = 0
+    # Candidates for something tall: close to the road they are mostly buildings, further off now and then a tree.
+    close, far = [], []
     for r in range(height):
         for c in range(width):
             cell = (c, r)
             if cell in road or ground[r][c] in (4, 6) or not may_stand_tall(cell, road):
                 continue
-            close = near_road(cell, road, 3)
-            chance = 0.55 if close else 0.16
-            if rng.random() > chance:
-                continue
-            if close and rng.random() < (0.62 if theme == "city" else 0.5) and buildings < 118:
-                tall[r][c] = 1 + rng.randrange(5)
-                buildings += 1
-            else:
-                tall[r][c] = 6 + rng.randrange(5)
+            (close if near_road(cell, road, 3) else far).append(cell)
+    rng.shuffle(close)
+    buildings = 0
+    share = 0.62 if theme == "city" else 0.5
+    for cell in close:
+        if rng.random() > 0.55:
+            continue
+        c, r = cell
+        if rng.random() < share and buildings < 118:
+            tall[r][c] = 1 + rng.randrange(5)
+            buildings += 1
+        else:
+            tall[r][c] = rng.choices(range(6, 11), weights=(4, 3, 3, 2, 1))[0]
+    for c, r in far:
+        if rng.random() < 0.16:
+            tall[r][c] = rng.choices(range(6, 11), weights=(4, 3, 3, 2, 1))[0]
     return [("Ground", "Ground", ground), ("Masu", "Masu", masu), ("Buildings", "Buildings", tall)], buildings
 
 
@@ -911,13 +930,21 @@ class CarPicture(Picture):
         draw.colour(ctx, deep)
         ctx.set_line_width(0.8)
         ctx.stroke()
+        # The seats: soft cushions that the pins stand in.
         for seat in seats:
             ctx.save()
             ctx.translate(*seat)
             ctx.scale(1, 0.62)
-            ctx.arc(0, 0, 3.6, 0, 2 * math.pi)
+            ctx.arc(0, 0.8, 3.8, 0, 2 * math.pi)
             ctx.restore()
-            draw.colour(ctx, mix(body, "#000000", 0.35))
+            draw.colour(ctx, "#D9B98A")
+            ctx.fill()
+            ctx.save()
+            ctx.translate(*seat)
+            ctx.scale(1, 0.62)
+            ctx.arc(0, 0, 3.2, 0, 2 * math.pi)
+            ctx.restore()
+            draw.colour(ctx, mix(top, WHITE, 0.35))
             ctx.fill()
         # Lamps: white at the front, red at the back.
         for side in (6.5, -6.5):
