@@ -34,8 +34,8 @@ std::string baseName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-/// TODO: the board brings the car sheet and the trophy book brings its own; until then they are all that is missing.
-const std::vector<std::string> kNotYetMade = {"main_carsheet.plist", "trophysheet0-36.plist", "main_car_6.png"};
+/// TODO: the trophy book brings its sheet; until then it is all that is missing.
+const std::vector<std::string> kNotYetMade = {"trophysheet0-36.plist"};
 
 std::vector<std::string> missing(const Look& look) {
     std::vector<std::string> missing;
