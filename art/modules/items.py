@@ -887,45 +887,45 @@ GUIDE_FACE = {"m": "👦", "f": "👧", None: "🐻"}
 def paint_tutorial(ctx, size, page, sex):
     """A page over its screen: dim all round, clear where the control it talks of lies, with its words."""
     w, h = size
-    spec = TUTORIAL[page]
+    layout = TUTORIAL[page]
     ctx.rectangle(0, 0, w, h)
-    if spec["hole"]:
-        hx, hy, hw, hh = design_rect(*spec["hole"])
+    if layout["hole"]:
+        hx, hy, hw, hh = design_rect(*layout["hole"])
         ctx.new_sub_path()
         draw.rounded_rect(ctx, hx, hy, hw, hh, 10)
         ctx.set_fill_rule(1)
     draw.colour(ctx, "#2A1A10", 0.5)
     ctx.fill()
     ctx.set_fill_rule(0)
-    if spec["hole"]:
+    if layout["hole"]:
         draw.rounded_rect(ctx, hx, hy, hw, hh, 10)
         draw.colour(ctx, "#FFE45C")
         ctx.set_line_width(3)
         ctx.set_dash([7, 4])
         ctx.stroke()
         ctx.set_dash([])
-    if spec.get("arrow"):
-        (x0, y0), (x1, y1) = spec["arrow"]
+    if layout.get("arrow"):
+        (x0, y0), (x1, y1) = layout["arrow"]
         arrow_shape(ctx, x0, H - y0, x1, H - y1)
         draw.colour(ctx, "#FF6FA3")
         ctx.fill_preserve()
         draw.colour(ctx, WHITE)
         ctx.set_line_width(2)
         ctx.stroke()
-    px, py, pw, ph = design_rect(*spec["panel"])
+    px, py, pw, ph = design_rect(*layout["panel"])
     board(ctx, px, py, pw, ph, radius=16, fill_style="note")
-    guide = GUIDE_FACE[sex if spec.get("guide") else None]
-    face = 34 if spec.get("guide") else 26
+    guide = GUIDE_FACE[sex if layout.get("guide") else None]
+    face = 34 if layout.get("guide") else 26
     draw.emoji(ctx, guide, (px + 12 + face / 2, py + 12 + face / 2), face)
-    draw.paragraph(ctx, spec["text"], (px + face + 18, py + 10, pw - face - 28, ph - 20), 13, INK, bold=True)
+    draw.paragraph(ctx, layout["text"], (px + face + 18, py + 10, pw - face - 28, ph - 20), 13, INK, bold=True)
     ribbon = f"{page}/16"
     draw.caption(ctx, ribbon, (px + pw - 46, py + ph - 20, 40, 16), 11, WHITE, "#D4660F", 1.5)
 
 
 def tutorial_assets():
     pictures = []
-    for page, spec in TUTORIAL.items():
-        if spec.get("guide"):
+    for page, layout in TUTORIAL.items():
+        if layout.get("guide"):
             for sex in SEXES:
                 pictures.append(Drawn(f"tutorial_itemmix{page}_{sex}.png", (W, H), paint_tutorial, page=page,
                                       sex=sex))
