@@ -131,14 +131,16 @@ def paint_screen(ctx, size, theme, left_panel=True, stage=False):
 
 
 def paint_box_frame(ctx, size):
-    """The frame of the grid: a box whose inside holds the 3 × 3 cells, with the page tag on its rim.
+    """The frame of the grid: a box whose inside holds the 3 × 3 cells, with the page tag standing up from its rim.
 
-    The frame is centred at (480 − w/2, 170) of the screen; the grid's 222 × 232 lie at (230, 53)."""
+    The frame is centred at (480 − w/2, 170) of the screen; the grid's 222 × 232 lie at (230, 53). The box itself
+    keeps below 290, out of the way of the closing button in the corner; only the tag rises above it."""
     w, h = size
     left, top = W - w, H - 170 - h / 2          # the frame's corner on the screen, y from the top
-    board(ctx, 3, 3, w - 6, h - 8, radius=18, fill_style="note", edge_width=3.5)
+    body_top = H - 290 - top
+    board(ctx, 3, body_top, w - 6, (H - 50 - top) - body_top, radius=18, fill_style="note", edge_width=3.5)
     gx, gy, gw, gh = design_rect(230, 53, 222, 232)
-    draw.rounded_rect(ctx, gx - left + 2, gy - top + 2, gw - 4, gh - 6, 12)
+    draw.rounded_rect(ctx, gx - left + 2, max(gy - top + 2, body_top + 6), gw - 4, gh - 8, 12)
     draw.colour(ctx, "#FFFFFF")
     ctx.fill_preserve()
     draw.colour(ctx, "#F0B94A")
@@ -151,8 +153,9 @@ def paint_box_frame(ctx, size):
             draw.rounded_rect(ctx, cx - left - 5, cy - top - 5, cw + 10, ch + 10, 12)
             draw.colour(ctx, "#FFF1D6")
             ctx.fill()
-    # The tag on the rim where the page number is written in white (at 337, 297 of the screen).
+    # The tag where the page number is written in white (at 337, 297 of the screen).
     tx, ty, tw, th = design_rect(337 - 32, 297 - 11, 64, 22)
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, tx - left, ty - top, tw, th, th / 2), offset=1.5)
     draw.rounded_rect(ctx, tx - left, ty - top, tw, th, th / 2)
     draw.colour(ctx, "#D4660F")
     ctx.fill()
@@ -185,7 +188,7 @@ def screen_assets():
         Drawn("itembox_mix_back.png", (W, H), paint_screen, theme="mix"),
         Drawn("room_back.png", (W, H), paint_screen, theme="room", stage=True),
         Drawn("trophy_back.png", (W, H), paint_screen, theme="trophy", left_panel=False),
-        Drawn("itembox_box.png", (252, 282), paint_box_frame),
+        Drawn("itembox_box.png", (252, 276), paint_box_frame),
         Caption("item.png", (150, 26), "アイテムボックス", style="orange"),
         Caption("itembox_mix.png", (150, 26), "アイテム合成", style="sky"),
         Caption("room.png", (150, 26), "きせかえルーム", style="pink"),
@@ -784,11 +787,12 @@ def paint_head(ctx, size, costume, sex):
 
 
 def paint_costume_icon(ctx, size, costume, sex):
-    """The costume as the item box shows it: the clothes on their own, head part over body part."""
+    """The costume as the item box shows it: the clothes on their own, from the hat down to the knees."""
     w, h = size
-    scale = h / FIGURE[1]
+    shown = (8, 0, 84, 112)   # the part of the figure that the picture holds
+    scale = min(w / shown[2], h / shown[3])
     ctx.save()
-    ctx.translate(w / 2 - FIGURE[0] / 2 * scale, 0)
+    ctx.translate((w - shown[2] * scale) / 2 - shown[0] * scale, (h - shown[3] * scale) / 2 - shown[1] * scale)
     ctx.scale(scale, scale)
     # A faint head, so that the clothes read as worn.
     cx, cy, r = HEAD

@@ -88,7 +88,7 @@ bool VQItemMixResultLayer::init(VQAvatarItemData* base, VQAvatarItemData* result
         }
     }
     runAction(Sequence::create({DelayTime::create(1.1f), CallFunc::create([this] { animPressDown(); })}));
-    KelKit::KELButtonView* skip = placeButton(this, "itembox_btn_mix_skip.png", this, {0, 0}, kSkipButton);
+    KelKit::KELButtonView* skip = placeButton(press, "itembox_btn_mix_skip.png", this, {0, 0}, kSkipButton, 20);
     moveToX(skip, kDesignSize.width - skip->getContentSize().width);
     VQAvatarAnim::animBlowPopUp(skip, 0);
     addChild(press, 0, kSceneTag);
