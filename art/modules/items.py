@@ -122,7 +122,7 @@ def paint_screen(ctx, size, theme, left_panel=True, stage=False):
     if stage:
         # A round stage for the avatar of the dressing room.
         ctx.save()
-        ctx.translate(110, H - 62)
+        ctx.translate(110, H - 90)
         ctx.scale(1, 0.28)
         ctx.arc(0, 0, 78, 0, 2 * math.pi)
         ctx.restore()
@@ -223,7 +223,9 @@ def paint_question(ctx, size, text, question_style):
 
 def paint_window(ctx, size, title, title_style, window_style="note"):
     w, h = size
-    board(ctx, 4, 14, w - 8, h - 20, radius=18, fill_style=window_style)
+    # A title ribbon stands on the top edge; without one the board takes the whole picture.
+    top = 14 if title else 3
+    board(ctx, 4, top, w - 8, h - top - 6, radius=18, fill_style=window_style)
     if title:
         title_ribbon(ctx, (w * 0.2, 2, w * 0.6, 28), title, title_style)
 

@@ -1,6 +1,10 @@
 #include "tests/items/play/ItemJourney.h"
 
+#include <cctype>
 #include <cstdlib>
+
+#include "engine/storage/Settings.h"
+#include "server/handlers/ItemBox.h"
 
 namespace mirufo::test {
 namespace {
@@ -10,13 +14,67 @@ std::string baseName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+/// Where the game finds the test's own server.
+constexpr auto kServer = "http://items.test";
+
+constexpr float kGridLeft = 230;
+constexpr float kGridBottom = 53;
+
 /// What other parts of the game still owe.
 const std::vector<std::string> kNotYetMade = {"main_carsheet.plist", "main_car_6.png"};
 
 }  // namespace
 
+engine::HttpAnswer ItemJourney::answer(const engine::HttpCall& call) {
+    server::Request request;
+    request.method = call.method == engine::HttpMethod::Post ? "POST" : "GET";
+    request.path = call.url.substr(std::string_view(kServer).size());
+    for (const std::string& line : call.headers) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string name = line.substr(0, colon);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        request.headers[name] = line.substr(std::min(line.size(), colon + 2));
+    }
+    request.body = call.body;
+    m_requests.push_back(request.path);
+    if (std::find(m_refused.begin(), m_refused.end(), request.path) != m_refused.end()) {
+        return {200, R"({"status":"NG"})", {}};
+    }
+    const server::Answer answered = m_core->handle(request);
+    return {answered.status, answered.body, {}};
+}
+
+void ItemJourney::give(std::initializer_list<int> items) {
+    m_core->inspect([&](server::World& world) {
+        for (const int id : items) EXPECT_TRUE(server::itembox::give(world, world.state().accounts.back(), id)) << id;
+    });
+}
+
+void ItemJourney::edit(const std::function<void(server::Account&)>& change) {
+    m_core->inspect([&](server::World& world) {
+        change(world.state().accounts.back());
+        world.changed();
+    });
+}
+
+server::Account ItemJourney::account() {
+    server::Account copy;
+    m_core->inspect([&](server::World& world) { copy = world.state().accounts.back(); });
+    return copy;
+}
+
+void ItemJourney::TearDown() {
+    player.reset();
+    engine::InMemoryHttp::getInstance()->unroute(kServer);
+}
+
 void ItemJourney::SetUp() {
+    m_core = std::make_unique<server::Core>(server::Config{.dataDir = folder / "server", .content = MIRUFO_CONTENT_DIR},
+                                            m_clock, 7);
+    engine::InMemoryHttp::getInstance()->route(kServer, [this](const engine::HttpCall& call) { return answer(call); });
     host::Options options;
+    options.apiUrl = kServer;
     options.dataDir = (folder / "data").string();
     options.assetDir = MIRUFO_ASSET_DIR;
     options.seed = 7;
@@ -86,7 +144,18 @@ void ItemJourney::shot(const std::string& name) {
     if (const char* folder = std::getenv("MIRUFO_SHOTS")) player->shot(std::string(folder) + "/" + name + ".png");
 }
 
-void ItemJourney::openItemBox() {
+void ItemJourney::tapCell(int index) {
+    // Cells are 74 apart in columns of three, the top row at 157 over the grid's foot.
+    tap({kGridLeft + 12 + 74.f * static_cast<float>(index / 3) + 25,
+         kGridBottom + 157 - 71.f * static_cast<float>(index % 3) + 25});
+}
+
+long ItemJourney::requested(const std::string& path) const {
+    return std::count(m_requests.begin(), m_requests.end(), path);
+}
+
+void ItemJourney::openItemBox(bool tutorialDone) {
+    if (tutorialDone) engine::Settings::getInstance()->setBool("tutorial_itemmix", true);
     if (!sees("main_menu_btn_item.png")) {
         ASSERT_TRUE(press("main_menu_close.png"));
     }
