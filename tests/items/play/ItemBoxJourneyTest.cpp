@@ -47,6 +47,21 @@ TEST_F(ItemJourney, UsingAnItemShowsWhatItDidWritesTheLifeAndFetchesTheBoxAgain)
     EXPECT_EQ(missing(), std::vector<std::string>{});
 }
 
+TEST_F(ItemJourney, AfterARefusedReloadACellOfTheOldBoxDoesNothing) {
+    openItemBox(true);
+    refuse("/getItem.api");
+    tapCell(kDrink);
+    ASSERT_TRUE(press("itembox_btn_use.png"));
+    ASSERT_TRUE(press("itembox_btn_use_ok.png"));
+    ASSERT_TRUE(waitFor("itemuse_back.png"));
+    ASSERT_TRUE(press("itemuse_ok.png"));
+    // The refused answer left the box empty, while the grid still shows the old one.
+    tapCell(kGymClothes);
+    EXPECT_FALSE(reads("体操服"));
+    EXPECT_FALSE(sees("itembox_btn_avatar1.png"));
+    EXPECT_TRUE(sees("itembox_back.png"));
+}
+
 TEST_F(ItemJourney, AnItemThatCannotBeUsedNowWarnsAndSendsNothing) {
     give({201});
     edit([](server::Account& account) { account.life.nextdeme = 3; });

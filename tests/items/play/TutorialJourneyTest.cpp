@@ -78,6 +78,11 @@ TEST_F(ItemJourney, ANewPlayerIsLedThroughAllSixteenPagesAndMixesTheTutorialCost
     player->wait(0.5);
     EXPECT_FALSE(sees("tutorial_itemmix16_f.png"));
     shot("after-tutorial");
+    // The controls come back but for those the selection hides: the new costume has no recipe to mix.
+    EXPECT_FALSE(sees("itembox_btn_mix1.png"));
+    tap({165, 17});
+    EXPECT_FALSE(sees("itembox_mix_back.png"));
+    EXPECT_TRUE(sees("itembox_back.png"));
     EXPECT_EQ(missing(), std::vector<std::string>{});
 }
 
