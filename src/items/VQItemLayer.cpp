@@ -37,22 +37,12 @@ constexpr int kFirstTutorialPage = 1;
 constexpr int kAfterMixTutorialPage = 15;
 
 constexpr Point kShopPlace{340, -10};
-constexpr Point kPageLabelAt{337, 297};
 constexpr Point kCounterAt{264, 304};
 constexpr float kShopPopDelay = 0.1f;
-constexpr float kPageLabelRotation = -2;
-constexpr float kArrowRotation = -1;
-
-const TextStyle kPageStyle{.font = "Arial-Bold", .size = 14, .color = engine::kWhite};
 const TextStyle kCounterStyle{.font = "Arial", .size = 12, .color = {74, 74, 73}};
 
 /// Item types as the box reads them.
 enum ItemType { kCostume = 1, kCostumeToo = -15, kFoot = 2, kUsable = 6, kNeither = 9, kNeitherToo = -1 };
-
-std::string counterText() {
-    return std::to_string(g_oAvatarItem.getItemNum()) + "/" + std::to_string(VQAvatar::getInstance()->getItemMax()) +
-           "個";
-}
 
 }  // namespace
 
@@ -77,30 +67,8 @@ bool VQItemLayer::init() {
     KELView* container = KELView::create();
     addChild(container, 0, kContainerTag);
 
-    KELView* header = KELView::create();
-    placeSprite(header, "itembox_back.png", kDesignCentre, 0, kBackgroundTag);
-    KELButtonView* close = placeButton(header, "common_avatar_btn_back.png", this, {0, 0}, kCloseButton);
-    close->setPosition(
-        {kDesignSize.width - close->getContentSize().width, kDesignSize.height - close->getContentSize().height});
-    KELButtonView* back = placeButton(header, "common_avatar_btn_return.png", this, {0, 0}, kReturnButton);
-    back->setPosition({5, kDesignSize.height - back->getContentSize().height - 5});
-    container->addChild(header, 0, kHeaderTag);
-
-    KELView* grid = KELView::create();
-    engine::Sprite* frame = placeSprite(grid, "itembox_box.png", {0, 170}, 0, kBackgroundTag);
-    moveToX(frame, kDesignSize.width - frame->getContentSize().width / 2);
-    KELScrollView* scrollView = makeScroll();
-    scrollView->setPosition(VQItemGrid::kPosition);
-    grid->addChild(scrollView, 0, kScrollTag);
-    placeLabel(grid, "99/99", kPageStyle, kPageLabelAt, 10, kPageTag)->setRotation(kPageLabelRotation);
-    placeButton(grid, "itembox_arrow_next_left.png", this, {200, 145}, kNextPageButton, 10)
-        ->setRotation(kArrowRotation);
-    KELButtonView* previous =
-        placeButton(grid, "itembox_arrow_next_right.png", this, {455, 150}, kPreviousPageButton, 10);
-    previous->setRotation(kArrowRotation);
-    previous->setTouchDownEffectEnable(false);
-    container->addChild(grid, 0, kGridTag);
-
+    container->addChild(makeScreenHeader("itembox_back.png", this, kCloseButton, kReturnButton), 0, kHeaderTag);
+    container->addChild(makeGridView(makeScroll(), this, kNextPageButton, kPreviousPageButton, true), 0, kGridTag);
     container->addChild(makeMenu(), 0, kMenuTag);
     refreshPage();
     return true;
@@ -117,7 +85,7 @@ KELScrollView* VQItemLayer::makeScroll() {
 KELView* VQItemLayer::makeMenu() {
     KELView* menu = KELView::create();
     placeSprite(menu, "item.png", {155, 305}, 0, kBackgroundTag);
-    placeLabel(menu, counterText(), kCounterStyle, kCounterAt, 0, kCounterTag);
+    placeLabel(menu, boxCounterText(), kCounterStyle, kCounterAt, 0, kCounterTag);
     KELButtonView* shop = placeButton(menu, "itembox_btn_shop.png", this, kShopPlace, kShopButton);
     VQAvatarAnim::animBlowPopUp(shop, kShopPopDelay);
     const std::pair<const char*, std::pair<Point, int>> hidden[] = {
@@ -230,9 +198,9 @@ void VQItemLayer::refreshItemScroll() {
     if (KELScrollView* old = scroll()) old->removeFromParent();
     KELScrollView* fresh = makeScroll();
     fresh->setPosition(VQItemGrid::kPosition);
-    grid->addChild(fresh, 0, kScrollTag);
+    grid->addChild(fresh, 0, kItemScreenGridTag);
     if (KELView* menu = part(kMenuTag)) {
-        if (auto* counter = menu->getChildByTag<engine::Label>(kCounterTag)) counter->setString(counterText());
+        if (auto* counter = menu->getChildByTag<engine::Label>(kCounterTag)) counter->setString(boxCounterText());
     }
     m_page = kFirstBoxPage;
     refreshPage();

@@ -30,13 +30,7 @@ constexpr float kMaterialCellScale = 0.5f;
 constexpr float kOtherCellScale = 0.25f;
 constexpr std::uint8_t kDisabledOpacity = 128;
 
-const TextStyle kPageStyle{.font = "Arial-Bold", .size = 14, .color = engine::kWhite};
 const TextStyle kCounterStyle{.font = "Arial", .size = 12, .color = {74, 74, 73}};
-
-std::string counterText() {
-    return std::to_string(g_oAvatarItem.getItemNum()) + "/" + std::to_string(VQAvatar::getInstance()->getItemMax()) +
-           "個";
-}
 
 std::vector<int> boxIDs() {
     std::vector<int> ids;
@@ -67,30 +61,9 @@ bool VQItemMixLayer::init(int index, int useIndex, int useFIndex) {
     KELView* container = KELView::create();
     addChild(container, 0, kContainerTag);
 
-    KELView* header = KELView::create();
-    placeSprite(header, "itembox_mix_back.png", kDesignCentre, 0, kBackgroundTag);
-    KELButtonView* close = placeButton(header, "common_avatar_btn_back.png", this, {0, 0}, kCloseButton);
-    close->setPosition(
-        {kDesignSize.width - close->getContentSize().width, kDesignSize.height - close->getContentSize().height});
-    KELButtonView* back = placeButton(header, "common_avatar_btn_return.png", this, {0, 0}, kReturnButton);
-    back->setPosition({5, kDesignSize.height - back->getContentSize().height - 5});
-    container->addChild(header, 0, kHeaderTag);
-
-    KELView* grid = KELView::create();
-    engine::Sprite* frame = placeSprite(grid, "itembox_box.png", {0, 170}, 0, kBackgroundTag);
-    moveToX(frame, kDesignSize.width - frame->getContentSize().width / 2);
-    KELScrollView* scrollView = makeScroll();
-    scrollView->setPosition(VQItemGrid::kPosition);
-    grid->addChild(scrollView, 0, kScrollTag);
-    placeLabel(grid, "99/99", kPageStyle, {337, 297}, 10, kPageTag)->setRotation(-2);
-    KELButtonView* next = placeButton(grid, "itembox_arrow_next_left.png", this, {200, 145}, kNextPageButton, 10);
-    next->setRotation(-1);
+    container->addChild(makeScreenHeader("itembox_mix_back.png", this, kCloseButton, kReturnButton), 0, kHeaderTag);
     // The previous page has no arrow of its own, only a hit area of the arrow's size.
-    KELButtonView* previous = placeHitArea(
-        grid, {455, 150, next->getContentSize().width, next->getContentSize().height}, this, kPreviousPageButton, 10);
-    previous->setRotation(-1);
-    container->addChild(grid, 0, kGridTag);
-
+    container->addChild(makeGridView(makeScroll(), this, kNextPageButton, kPreviousPageButton, false), 0, kGridTag);
     container->addChild(makeMenu(), 0, kMenuTag);
     VQAvatarAnim::animBlowPopUp(placeButton(container, "itembox_btn_shop.png", this, kShopPlace, kShopButton), 0);
 
@@ -126,7 +99,7 @@ KELScrollView* VQItemMixLayer::makeScroll() {
 KELView* VQItemMixLayer::makeMenu() {
     KELView* menu = KELView::create();
     placeSprite(menu, "itembox_mix.png", {155, 305}, 0, kBackgroundTag);
-    placeLabel(menu, counterText(), kCounterStyle, {264, 304}, 0, kCounterTag);
+    placeLabel(menu, boxCounterText(), kCounterStyle, {264, 304}, 0, kCounterTag);
     KELButtonView* previous =
         placeButton(menu, "itembox_btn_prev.png", this, kPreviousRecipePlace, kPreviousRecipeButton);
     previous->setVisible(false);

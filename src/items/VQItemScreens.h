@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/Constants.h"
 
 class VQGameLayer;
@@ -9,6 +11,8 @@ class Node;
 }
 namespace KelKit {
 class KELButtonView;
+class KELButtonViewDelegate;
+class KELScrollView;
 class KELView;
 }  // namespace KelKit
 
@@ -18,6 +22,20 @@ class KELView;
 VQLayer* itemScreenLayer();
 /// The board, whose header shows what changed; null before there is one.
 VQGameLayer* itemBoard();
+
+/// The tags that the item box, the mixing screen and the dressing room share inside their header and grid views.
+enum VQItemScreenPart { kItemScreenBackgroundTag = 1, kItemScreenGridTag = 2, kItemScreenPageTag = 4 };
+
+/// The header of a screen: its full-screen background, the closing button at the top right and the return button
+/// at the top left.
+KelKit::KELView* makeScreenHeader(const std::string& background, KelKit::KELButtonViewDelegate* delegate, int closeTag,
+                                  int returnTag);
+/// The grid in its box frame with the page label, the next-page arrow on the left and, on the right, the
+/// previous-page arrow, or only a hit area of its size when it is not drawn.
+KelKit::KELView* makeGridView(KelKit::KELScrollView* grid, KelKit::KELButtonViewDelegate* delegate, int nextTag,
+                              int previousTag, bool previousDrawn);
+/// "5/100個": the items in the box over its capacity.
+std::string boxCounterText();
 
 /// Moves the node sideways to x, at its own height.
 void moveToX(engine::Node* node, float x);

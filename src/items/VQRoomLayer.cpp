@@ -23,7 +23,6 @@ constexpr Point kAvatarPlace{110, 135};
 constexpr float kTabPopDelay = 0.1f;
 constexpr std::uint8_t kCurrentTabOpacity = 128;
 
-const TextStyle kPageStyle{.font = "Arial-Bold", .size = 14, .color = engine::kWhite};
 const TextStyle kCounterStyle{.font = "Arial", .size = 12, .color = engine::kBlack};
 
 }  // namespace
@@ -43,29 +42,9 @@ bool VQRoomLayer::init(int kind) {
     KELView* container = KELView::create();
     addChild(container, 0, kContainerTag);
 
-    KELView* header = KELView::create();
-    placeSprite(header, "room_back.png", kDesignCentre, 0, kBackgroundTag);
-    KELButtonView* close = placeButton(header, "common_avatar_btn_back.png", this, {0, 0}, kCloseButton);
-    close->setPosition(
-        {kDesignSize.width - close->getContentSize().width, kDesignSize.height - close->getContentSize().height});
-    KELButtonView* back = placeButton(header, "common_avatar_btn_return.png", this, {0, 0}, kReturnButton);
-    back->setPosition({5, kDesignSize.height - back->getContentSize().height - 5});
-    container->addChild(header, 0, kHeaderTag);
-
-    KELView* box = KELView::create();
-    engine::Sprite* frame = placeSprite(box, "itembox_box.png", {0, 170}, 0, kBackgroundTag);
-    moveToX(frame, kDesignSize.width - frame->getContentSize().width / 2);
-    KELScrollView* grid = makeScroll();
-    grid->setPosition(VQItemGrid::kPosition);
-    box->addChild(grid, 0, kScrollTag);
-    placeLabel(box, "99/99", kPageStyle, {337, 297}, 10, kPageTag)->setRotation(-2);
+    container->addChild(makeScreenHeader("room_back.png", this, kCloseButton, kReturnButton), 0, kHeaderTag);
     // The arrow on the left goes to the next page, the one on the right to the previous.
-    placeButton(box, "itembox_arrow_next_left.png", this, {200, 145}, kNextPageButton, 10)->setRotation(-1);
-    KELButtonView* previous =
-        placeButton(box, "itembox_arrow_next_right.png", this, {455, 150}, kPreviousPageButton, 10);
-    previous->setRotation(-1);
-    previous->setTouchDownEffectEnable(false);
-    container->addChild(box, 0, kBoxTag);
+    container->addChild(makeGridView(makeScroll(), this, kNextPageButton, kPreviousPageButton, true), 0, kBoxTag);
 
     KELView* menu = KELView::create();
     placeSprite(menu, "room.png", {155, 305}, 0, kBackgroundTag);
@@ -127,7 +106,7 @@ void VQRoomLayer::refreshItemScroll() {
     if (KELScrollView* old = scroll()) old->removeFromParent();
     KELScrollView* grid = makeScroll();
     grid->setPosition({VQItemGrid::kPosition.x, kDesignSize.height - 35 - grid->getContentSize().height});
-    box->addChild(grid, 0, kScrollTag);
+    box->addChild(grid, 0, kItemScreenGridTag);
     refreshMenu();
     const int worn = m_type == kAvatarItemTypeCostume ? m_itemID : m_fItemID;
     const int count = itemNum();
