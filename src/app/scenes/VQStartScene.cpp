@@ -247,7 +247,8 @@ void VQStartScene::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent
                 showTakeOverNote();
                 break;
             case kNoteClose:
-                setCodeBoxesTouchable(true);
+                // Once this tap is through: the box beneath it would take it as its own.
+                callNextStep(this, [this] { setCodeBoxesTouchable(true); });
                 if (KELView* screen = m_currentView) screen->removeChildByTag(kNote);
                 break;
             default: break;
