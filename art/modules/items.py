@@ -122,7 +122,7 @@ def paint_screen(ctx, size, theme, left_panel=True, stage=False):
     if stage:
         # A round stage for the avatar of the dressing room.
         ctx.save()
-        ctx.translate(110, H - 62)
+        ctx.translate(110, H - 90)
         ctx.scale(1, 0.28)
         ctx.arc(0, 0, 78, 0, 2 * math.pi)
         ctx.restore()
@@ -131,14 +131,16 @@ def paint_screen(ctx, size, theme, left_panel=True, stage=False):
 
 
 def paint_box_frame(ctx, size):
-    """The frame of the grid: a box whose inside holds the 3 × 3 cells, with the page tag on its rim.
+    """The frame of the grid: a box whose inside holds the 3 × 3 cells, with the page tag standing up from its rim.
 
-    The frame is centred at (480 − w/2, 170) of the screen; the grid's 222 × 232 lie at (230, 53)."""
+    The frame is centred at (480 − w/2, 170) of the screen; the grid's 222 × 232 lie at (230, 53). The box itself
+    keeps below 290, out of the way of the closing button in the corner; only the tag rises above it."""
     w, h = size
     left, top = W - w, H - 170 - h / 2          # the frame's corner on the screen, y from the top
-    board(ctx, 3, 3, w - 6, h - 8, radius=18, fill_style="note", edge_width=3.5)
+    body_top = H - 290 - top
+    board(ctx, 3, body_top, w - 6, (H - 50 - top) - body_top, radius=18, fill_style="note", edge_width=3.5)
     gx, gy, gw, gh = design_rect(230, 53, 222, 232)
-    draw.rounded_rect(ctx, gx - left + 2, gy - top + 2, gw - 4, gh - 6, 12)
+    draw.rounded_rect(ctx, gx - left + 2, max(gy - top + 2, body_top + 6), gw - 4, gh - 8, 12)
     draw.colour(ctx, "#FFFFFF")
     ctx.fill_preserve()
     draw.colour(ctx, "#F0B94A")
@@ -151,8 +153,9 @@ def paint_box_frame(ctx, size):
             draw.rounded_rect(ctx, cx - left - 5, cy - top - 5, cw + 10, ch + 10, 12)
             draw.colour(ctx, "#FFF1D6")
             ctx.fill()
-    # The tag on the rim where the page number is written in white (at 337, 297 of the screen).
+    # The tag where the page number is written in white (at 337, 297 of the screen).
     tx, ty, tw, th = design_rect(337 - 32, 297 - 11, 64, 22)
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, tx - left, ty - top, tw, th, th / 2), offset=1.5)
     draw.rounded_rect(ctx, tx - left, ty - top, tw, th, th / 2)
     draw.colour(ctx, "#D4660F")
     ctx.fill()
@@ -185,7 +188,7 @@ def screen_assets():
         Drawn("itembox_mix_back.png", (W, H), paint_screen, theme="mix"),
         Drawn("room_back.png", (W, H), paint_screen, theme="room", stage=True),
         Drawn("trophy_back.png", (W, H), paint_screen, theme="trophy", left_panel=False),
-        Drawn("itembox_box.png", (252, 282), paint_box_frame),
+        Drawn("itembox_box.png", (252, 276), paint_box_frame),
         Caption("item.png", (150, 26), "アイテムボックス", style="orange"),
         Caption("itembox_mix.png", (150, 26), "アイテム合成", style="sky"),
         Caption("room.png", (150, 26), "きせかえルーム", style="pink"),
@@ -220,7 +223,9 @@ def paint_question(ctx, size, text, question_style):
 
 def paint_window(ctx, size, title, title_style, window_style="note"):
     w, h = size
-    board(ctx, 4, 14, w - 8, h - 20, radius=18, fill_style=window_style)
+    # A title ribbon stands on the top edge; without one the board takes the whole picture.
+    top = 14 if title else 3
+    board(ctx, 4, top, w - 8, h - top - 6, radius=18, fill_style=window_style)
     if title:
         title_ribbon(ctx, (w * 0.2, 2, w * 0.6, 28), title, title_style)
 
@@ -784,11 +789,12 @@ def paint_head(ctx, size, costume, sex):
 
 
 def paint_costume_icon(ctx, size, costume, sex):
-    """The costume as the item box shows it: the clothes on their own, head part over body part."""
+    """The costume as the item box shows it: the clothes on their own, from the hat down to the knees."""
     w, h = size
-    scale = h / FIGURE[1]
+    shown = (8, 0, 84, 112)   # the part of the figure that the picture holds
+    scale = min(w / shown[2], h / shown[3])
     ctx.save()
-    ctx.translate(w / 2 - FIGURE[0] / 2 * scale, 0)
+    ctx.translate((w - shown[2] * scale) / 2 - shown[0] * scale, (h - shown[3] * scale) / 2 - shown[1] * scale)
     ctx.scale(scale, scale)
     # A faint head, so that the clothes read as worn.
     cx, cy, r = HEAD
@@ -887,45 +893,45 @@ GUIDE_FACE = {"m": "👦", "f": "👧", None: "🐻"}
 def paint_tutorial(ctx, size, page, sex):
     """A page over its screen: dim all round, clear where the control it talks of lies, with its words."""
     w, h = size
-    spec = TUTORIAL[page]
+    layout = TUTORIAL[page]
     ctx.rectangle(0, 0, w, h)
-    if spec["hole"]:
-        hx, hy, hw, hh = design_rect(*spec["hole"])
+    if layout["hole"]:
+        hx, hy, hw, hh = design_rect(*layout["hole"])
         ctx.new_sub_path()
         draw.rounded_rect(ctx, hx, hy, hw, hh, 10)
         ctx.set_fill_rule(1)
     draw.colour(ctx, "#2A1A10", 0.5)
     ctx.fill()
     ctx.set_fill_rule(0)
-    if spec["hole"]:
+    if layout["hole"]:
         draw.rounded_rect(ctx, hx, hy, hw, hh, 10)
         draw.colour(ctx, "#FFE45C")
         ctx.set_line_width(3)
         ctx.set_dash([7, 4])
         ctx.stroke()
         ctx.set_dash([])
-    if spec.get("arrow"):
-        (x0, y0), (x1, y1) = spec["arrow"]
+    if layout.get("arrow"):
+        (x0, y0), (x1, y1) = layout["arrow"]
         arrow_shape(ctx, x0, H - y0, x1, H - y1)
         draw.colour(ctx, "#FF6FA3")
         ctx.fill_preserve()
         draw.colour(ctx, WHITE)
         ctx.set_line_width(2)
         ctx.stroke()
-    px, py, pw, ph = design_rect(*spec["panel"])
+    px, py, pw, ph = design_rect(*layout["panel"])
     board(ctx, px, py, pw, ph, radius=16, fill_style="note")
-    guide = GUIDE_FACE[sex if spec.get("guide") else None]
-    face = 34 if spec.get("guide") else 26
+    guide = GUIDE_FACE[sex if layout.get("guide") else None]
+    face = 34 if layout.get("guide") else 26
     draw.emoji(ctx, guide, (px + 12 + face / 2, py + 12 + face / 2), face)
-    draw.paragraph(ctx, spec["text"], (px + face + 18, py + 10, pw - face - 28, ph - 20), 13, INK, bold=True)
+    draw.paragraph(ctx, layout["text"], (px + face + 18, py + 10, pw - face - 28, ph - 20), 13, INK, bold=True)
     ribbon = f"{page}/16"
     draw.caption(ctx, ribbon, (px + pw - 46, py + ph - 20, 40, 16), 11, WHITE, "#D4660F", 1.5)
 
 
 def tutorial_assets():
     pictures = []
-    for page, spec in TUTORIAL.items():
-        if spec.get("guide"):
+    for page, layout in TUTORIAL.items():
+        if layout.get("guide"):
             for sex in SEXES:
                 pictures.append(Drawn(f"tutorial_itemmix{page}_{sex}.png", (W, H), paint_tutorial, page=page,
                                       sex=sex))
