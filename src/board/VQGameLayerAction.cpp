@@ -18,7 +18,7 @@
 #include "board/VQGameLayer.h"
 #include "board/VQGameMap.h"
 #include "board/VQGameMapLayer.h"
-#include "daily/VQGamePropertyShopLayer.h"
+#include "daily/property/VQGamePropertyShopLayer.h"
 #include "engine/actions/Action.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Settings.h"
