@@ -1,5 +1,6 @@
 // The exchange shop: coins for an item, a LOVE ticket or more room in the item box.
 
+#include "server/handlers/ItemBox.h"
 #include "server/handlers/ShopRules.h"
 
 namespace mirufo::server::shop {
@@ -50,10 +51,10 @@ Reply select(Call& call) {
     const auto itemId = (*entry)["itemid"].integer32();
     const auto* item = itemId ? call.catalogue().find("items", "items", itemId) : nullptr;
     if (itemId && !item) return Reply::ng(kNoSuchEntry);
-    if (item && box::count(account, itemId) == 0 && !box::hasRoom(account, 1)) return Reply::ng(kBoxFull);
+    if (item && !itembox::hasRoom(call.world(), account, 1)) return Reply::ng(kBoxFull);
 
     spendCoins(call.world(), account, price);
-    if (item) box::add(call.world(), account, itemId);
+    if (item) itembox::give(call.world(), account, itemId);
     account.avatar.loveticket += (*entry)["loveticket"].integer32();
     account.avatar.itemmax += (*entry)["itemmax"].integer32();
     auto& exchanged = objectIn(objectIn(account.sections, kSection), "exchanged");

@@ -1,5 +1,6 @@
 // The two gachas: coins or points for items drawn by weight, and the free draw of the tutorial.
 
+#include "server/handlers/ItemBox.h"
 #include "server/handlers/ShopRules.h"
 
 namespace mirufo::server::shop {
@@ -29,7 +30,7 @@ const json::Value* drawOne(Call& call, Gacha gacha) {
     return nullptr;
 }
 
-/// Draws `count` items into the box; empty when the table cannot give them.
+/// Draws `count` items into the box; nothing when the table cannot give them. The caller has made room.
 std::optional<json::Array> draw(Call& call, Gacha gacha, int count) {
     std::vector<const json::Value*> items;
     for (int i = 0; i < count; ++i) {
@@ -38,11 +39,13 @@ std::optional<json::Array> draw(Call& call, Gacha gacha, int count) {
         items.push_back(item);
     }
     json::Array drawn;
+    auto& world = call.world();
     auto& account = call.account();
     for (const auto* item : items) {
         const int id = (*item)["id"].integer32();
-        const bool isNew = box::count(account, id) == 0;
-        drawn.push_back(gachaItemJson(*item, box::add(call.world(), account, id), isNew));
+        const bool isNew = !itembox::everOwned(world, account, id);
+        if (!itembox::give(world, account, id)) return std::nullopt;
+        drawn.push_back(gachaItemJson(world, id, piecesOf(world, account, id), isNew));
     }
     return drawn;
 }
@@ -52,7 +55,7 @@ Reply paidDraw(Call& call, Gacha gacha, int count, int price, bool pack) {
     auto& avatar = call.account().avatar;
     const int balance = gacha == Gacha::coin ? avatar.coin : avatar.point;
     if (count < 1 || balance < price) return Reply::ng(gacha == Gacha::coin ? kCoinsShort : kPointsShort);
-    if (!box::hasRoom(call.account(), count)) return Reply::ng(kBoxFull);
+    if (!itembox::hasRoom(call.world(), call.account(), count)) return Reply::ng(kBoxFull);
     auto drawn = draw(call, gacha, count);
     if (!drawn) return Reply::ng(kNoSuchEntry);
     if (gacha == Gacha::coin) {
@@ -96,7 +99,7 @@ Reply tutorial(Call& call) {
     if (const auto* first = objectIn(account.sections, kSection).find("tutorialdraw"); first && first->isObject()) {
         return Reply::ok(first->object());
     }
-    if (!box::hasRoom(account, 1)) return Reply::ng(kBoxFull);
+    if (!itembox::hasRoom(call.world(), account, 1)) return Reply::ng(kBoxFull);
     auto drawn = draw(call, Gacha::coin, 1);
     if (!drawn) return Reply::ng(kNoSuchEntry);
     // Drawing filled the box, which may have moved the account's other sections.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "server/handlers/ItemBox.h"
 #include "server/handlers/ShopRules.h"
 
 namespace mirufo::server {
@@ -12,20 +13,9 @@ namespace shop {
 namespace {
 
 constexpr auto kSection = "shop";
-constexpr auto kItemsSection = "items";
 constexpr auto kStampPrefix = "desktop-store:";
 // Purchase data is a short object; anything larger is no purchase of the store.
 constexpr json::Limits kPurchaseLimits{.maxBytes = 4096, .maxDepth = 4};
-
-json::Array& boxEntries(Account& account) {
-    auto& items = objectIn(account.sections, kItemsSection);
-    auto* entries = items.find("box");
-    if (!entries || !entries->isArray()) {
-        items.set("box", json::Array{});
-        entries = items.find("box");
-    }
-    return *entries->arrayIfAny();
-}
 
 /// Standard base64 with its padding; nothing when the text is not that.
 std::optional<std::string> fromBase64(std::string_view text) {
@@ -64,52 +54,18 @@ json::Object& objectIn(json::Object& parent, const std::string& key) {
     return *value->objectIfAny();
 }
 
-namespace box {
-
-int kinds(Account& account) {
-    return static_cast<int>(boxEntries(account).size());
+json::Object gachaItemJson(const World& world, int itemId, int count, bool isNew) {
+    json::Object answer;
+    const auto basic = itembox::basicJson(world, itemId);
+    for (const auto& [key, value] : basic.members()) answer.set("item" + key, value);
+    answer.set("itemcount", count);
+    answer.set("itemnew", json::Value::flag(isNew));
+    return answer;
 }
 
-int count(Account& account, int itemId) {
-    for (const auto& entry : boxEntries(account)) {
-        if (entry["id"].integer() == itemId) return entry["count"].integer32();
-    }
-    return 0;
-}
-
-bool hasRoom(Account& account, int items) {
-    return kinds(account) + items <= account.avatar.itemmax;
-}
-
-int add(World& world, Account& account, int itemId) {
-    world.changed();
-    auto& entries = boxEntries(account);
-    for (auto& entry : entries) {
-        if (entry["id"].integer() != itemId) continue;
-        const int now = entry["count"].integer32() + 1;
-        entry.objectIfAny()->set("count", now);
-        return now;
-    }
-    entries.push_back(json::Object{{"id", itemId}, {"count", 1}});
-    return 1;
-}
-
-}  // namespace box
-
-json::Object gachaItemJson(const json::Value& item, int count, bool isNew) {
-    return {
-        {"itemid", item["id"].integer()},
-        {"itemtype", item["type"].text()},
-        {"itemname", item["name"].text()},
-        {"itemdescription", item["description"].text()},
-        {"itemrare", item["rare"].integer()},
-        {"itemcount", count},
-        {"itemkyuyo", item["kyuyo"].integer()},
-        {"itemchiryoku", item["chiryoku"].integer()},
-        {"itemtairyoku", item["tairyoku"].integer()},
-        {"itemmiryoku", item["miryoku"].integer()},
-        {"itemnew", json::Value::flag(isNew)},
-    };
+int piecesOf(World& world, Account& account, int itemId) {
+    const auto box = itembox::pieces(world, account);
+    return static_cast<int>(std::count(box.begin(), box.end(), itemId));
 }
 
 int chargedCoins(Account& account) {

@@ -9,8 +9,8 @@
 #include "server/core/Registry.h"
 #include "server/core/World.h"
 
-/// What the coin shop, the exchange shop and the two gachas share: the item box as they fill it, the coins that
-/// were bought, and the refusals the game knows.
+/// What the coin shop, the exchange shop and the two gachas share: the items they hand out, the coins that were
+/// bought, and the refusals the game knows.
 namespace mirufo::server::shop {
 
 // The refusals the game tells apart by their text.
@@ -26,21 +26,11 @@ inline constexpr auto kNotThisPlayers = "the purchase belongs to another player"
 /// An object member of `parent`, made empty when it is missing or of another type.
 json::Object& objectIn(json::Object& parent, const std::string& key);
 
-/// The item box keeps one entry a kind of item, with its count, under the items feature's name:
-/// sections "items" "box" [{"id", "count"}]. Its size is the number of kinds, against the account's "itemmax".
-namespace box {
-
-int kinds(Account& account);
-int count(Account& account, int itemId);
-/// Room for `items` more kinds, however many of them the box holds already.
-bool hasRoom(Account& account, int items);
-/// Adds one of the item and gives the count it has now.
-int add(World& world, Account& account, int itemId);
-
-}  // namespace box
-
-/// The item as the gacha answers it, every key after "item"; `isNew` when the box had none before.
-json::Object gachaItemJson(const json::Value& item, int count, bool isNew);
+/// The item as the gacha answers it, every key after "item": `count` pieces in the box now, `isNew` the first
+/// time the player has it.
+json::Object gachaItemJson(const World& world, int itemId, int count, bool isNew);
+/// The pieces of the item in the box.
+int piecesOf(World& world, Account& account, int itemId);
 
 /// The coins bought with money that the account still holds; coins that came free are spent first.
 int chargedCoins(Account& account);

@@ -171,13 +171,28 @@ TEST_F(ShopTest, GachaPricesAndPacks) {
 TEST_F(ShopTest, DrawnItemsGoIntoTheBoxAndAFullBoxRefuses) {
     const auto key = registerAndStart();
     setWallet(1000, 1000);
-    // A first draw of a kind is new; the count grows with every later one.
-    std::map<std::int64_t, std::int64_t> counts;
-    for (int i = 0; i < 6; ++i) {
+    // The first draw of an item the player never had is new; the count is of the pieces in the box.
+    const auto box = [&] {
+        std::vector<int> pieces;
+        core().inspect([&](World& world) {
+            for (const auto& id : world.state().accounts.front().sections["items"]["box"].array()) {
+                pieces.push_back(id.integer32());
+            }
+        });
+        return pieces;
+    };
+    post("/getItem.api", {}, key);  // the first look fills the box with what a new player has
+    for (int i = 0; i < 12; ++i) {
+        const auto before = box();
         const auto item = post("/onGacha.api", {}, key);
-        const auto id = item["itemid"].integer();
-        EXPECT_EQ(item["itemnew"].integer(), counts[id] == 0 ? 1 : 0);
-        EXPECT_EQ(item["itemcount"].integer(), ++counts[id]);
+        const int id = item["itemid"].integer32();
+        const auto had = std::count(before.begin(), before.end(), id);
+        EXPECT_EQ(item["itemcount"].integer(), had + 1);
+        if (had > 0) {
+            EXPECT_EQ(item["itemnew"].integer(), 0);
+        }
+        EXPECT_EQ(box().size(), before.size() + 1);
+        EXPECT_EQ(box().front(), id);
     }
 
     core().inspect([](World& world) {
@@ -254,9 +269,10 @@ TEST_F(ShopTest, ExchangeRewardsLimitsAndRefusals) {
         world.changed();
     });
     EXPECT_EQ(post("/onExchangeItemSelection.api", {{"id", "2"}}, key)["error"].text(), "itembox is full");
-    // A kind already in the box needs no new place, and tickets none at all.
-    EXPECT_EQ(post("/onExchangeItemSelection.api", {{"id", "3"}}, key)["status"].text(), "OK");
+    EXPECT_EQ(avatar(key)["coin"].integer(), 2000);
+    // Tickets and places take no room in the box.
     EXPECT_EQ(post("/onExchangeItemSelection.api", {{"id", "1"}}, key)["status"].text(), "OK");
+    EXPECT_EQ(post("/onExchangeItemSelection.api", {{"id", "8"}}, key)["status"].text(), "OK");
 }
 
 TEST_F(ShopTest, SpendingTakesFreeCoinsFirst) {
