@@ -2,9 +2,9 @@
 
 import math
 
-from kit import Button, EmojiPicture, Panel, Picture
+from kit import Button, Caption, DigitStrip, EmojiPicture, Panel, Picture
 from kit import draw
-from kit.palette import INK, PAPER, SHADOW, STYLES, WHITE, mix
+from kit.palette import INK, PAPER, SHADOW, STYLES, WHITE, mix, style
 
 # Bump when a drawing below changes, so that its pictures are made again.
 LOOK = 1
@@ -114,5 +114,74 @@ def backdrops():
     ]
 
 
+class Star(Picture):
+    """One slot of the rarity column: a gold star, or its empty outline."""
+
+    def __init__(self, name, size, filled):
+        super().__init__(name, size)
+        self.filled = filled
+        self.look = LOOK
+
+    def draw(self, ctx):
+        w, h = self.size
+        gold = STYLES["yellow"]
+        draw.star(ctx, w / 2, h / 2 + 0.5, h / 2 - 1, h / 4 - 0.5)
+        if self.filled:
+            ctx.set_source(draw.vertical_gradient(0, h, gold.top, gold.bottom))
+            ctx.fill_preserve()
+            draw.colour(ctx, gold.edge)
+        else:
+            draw.colour(ctx, STYLES["grey"].top, 0.9)
+            ctx.fill_preserve()
+            draw.colour(ctx, STYLES["grey"].edge)
+        ctx.set_line_width(1.2)
+        ctx.stroke()
+
+
+class StatDigits(DigitStrip):
+    """The digits of a stat, in cells 10 × 14 whose last row stays blank: some screens cut them at 13."""
+
+    def __init__(self, name, style_name):
+        super().__init__(name, ",-./0123456789", (10, 14), style=style_name)
+        self.look = LOOK
+
+    def draw(self, ctx):
+        s = style(self.style)
+        cw, ch = self.cell[0], self.cell[1] - 1
+        size = ch * 0.95
+        for c in self.chars:
+            size = min(size, draw.fit_size(ctx, c, size, cw, ch, outline=1.2))
+        for i, c in enumerate(self.chars):
+            draw.caption(ctx, c, (i * cw, 0, cw, ch), size, self.fill, s.edge, 1.2, shrink=False, align_with="0")
+
+
+STATS = (("chiryoku", "📘", "sky"), ("tairyoku", "💪", "orange"), ("miryoku", "💖", "pink"))
+
+
+def rewards():
+    return [
+        # The reward popup: its window (a tap on it closes it), the close mark, and the buttons under the reward.
+        Window("common_avatar_window_s.png", (260, 250), CREAM_BODY, STYLES["orange"].edge, marks=("✨", "🎁")),
+        Button("common_avatar_get_close.png", (64, 18), "✕ とじる", style="grey"),
+        Button("common_avatar_itemget.png", (160, 36), "アイテムボックスへ", style="orange"),
+        Button("common_avatar_itemget1.png", (160, 36), "OK", style="orange"),
+        Button("common_avatar_trophyget.png", (160, 36), "トロフィーを見る", style="yellow"),
+        Button("itembox_btn_mix_comp.png", (160, 36), "アイテムボックスへ", style="mint"),
+        # Rarity: the caption over a column of four slots.
+        Caption("common_avatar_rare.png", (50, 16), "レア度", style="yellow"),
+        Star("common_avatar_rare_star.png", (24, 17), True),
+        Star("common_avatar_rare_base1.png", (24, 17), False),
+        # The rewards that are no items.
+        EmojiPicture("item_coin1.png", (80, 80), "🪙", plate="yellow"),
+        EmojiPicture("item_coin2.png", (80, 80), "💰", plate="yellow"),
+        EmojiPicture("item_loveticket1.png", (80, 80), "🎫", plate="pink"),
+        EmojiPicture("item_loveticket2.png", (80, 80), "🎟️", plate="pink"),
+        EmojiPicture("item_point1.png", (80, 80), "🌟", plate="sky"),
+        # The three stats: an icon each, and digits in the stat's colour.
+        *[EmojiPicture(f"main_status_parameter_{stat}.png", (20, 20), emoji) for stat, emoji, _ in STATS],
+        *[StatDigits(f"main_status_num_{stat}.png", colour) for stat, _, colour in STATS],
+    ]
+
+
 def assets():
-    return windows() + backdrops()
+    return windows() + backdrops() + rewards()
