@@ -91,6 +91,7 @@ public:
 
     /// The purchase popup while it is open.
     void setDelegate(VQInAppPurchaseManagerForUIDelegate* delegate) { m_delegate = delegate; }
+    VQInAppPurchaseManagerForUIDelegate* getDelegate() const { return m_delegate; }
     /// Makes the manager the store's receiver. Every main scene does it again; the store then hands over what it
     /// still holds, and a purchase already kept is not taken twice.
     void addTransactionObserver();
