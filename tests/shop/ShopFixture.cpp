@@ -15,27 +15,10 @@
 namespace mirufo::test {
 namespace {
 
-constexpr auto kServer = "http://shop.test";
-
 std::string text(std::span<const KelKit::KELPlatformValue> arguments, std::size_t index) {
     if (index >= arguments.size()) return "";
     const auto* value = std::get_if<std::string>(&arguments[index]);
     return value ? *value : "";
-}
-
-server::Request toServer(const engine::HttpCall& call) {
-    server::Request request;
-    request.path = call.url.substr(std::string_view(kServer).size());
-    for (const std::string& line : call.headers) {
-        const auto colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        std::string name = line.substr(0, colon);
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const auto start = line.find_first_not_of(' ', colon + 1);
-        request.headers[name] = start == std::string::npos ? std::string() : line.substr(start);
-    }
-    request.body = call.body;
-    return request;
 }
 
 }  // namespace
@@ -71,31 +54,27 @@ Paid paidOrder(const std::string& order, const std::string& product) {
 }
 
 void ShopTest::SetUp() {
-    ToolkitTest::SetUp();
+    WidgetTest::SetUp();
     engine::Settings::getInstance()->open((folder / "settings.json").string());
-    core = std::make_unique<server::Core>(server::Config{.dataDir = folder / "server", .content = MIRUFO_CONTENT_DIR},
-                                          clock, 7);
-    const auto registered = core->handle(server::Request::api("/regist.api", {{"nickname", "かいもの"}, {"sex", "f"}}));
+    server = std::make_unique<InMemoryServer>(folder / "server");
+    server::Core& core = server->core();
+    const auto registered = core.handle(server::Request::api("/regist.api", {{"nickname", "かいもの"}, {"sex", "f"}}));
     loginKey = server::json::parse(registered.body).value()["key"].text();
-    core->handle(server::Request::api("/onStartSelection.api", {{"sex", "f"}, {"car", "2"}}, loginKey));
+    core.handle(server::Request::api("/onStartSelection.api", {{"sex", "f"}, {"car", "2"}}, loginKey));
     engine::Settings::getInstance()->setString("loginkey", loginKey);
     KelKit::setPlatformSide(&store);
-    g_oAPI.setServerURL(kServer);
-    engine::InMemoryHttp::getInstance()->route(kServer, [this](const engine::HttpCall& call) {
-        calls.push_back(call);
-        if (answer) {
-            if (auto scripted = answer(call)) return *scripted;
-        }
-        const auto done = core->handle(toServer(call));
-        return engine::HttpAnswer{done.status, done.body};
-    });
+    g_oAPI.setServerURL(InMemoryServer::kUrl);
+    server->seen = [this](const engine::HttpCall& call) { calls.push_back(call); };
+    server->answer = [this](const engine::HttpCall& call) {
+        return answer ? answer(call) : std::optional<engine::HttpAnswer>();
+    };
 }
 
 void ShopTest::TearDown() {
-    engine::InMemoryHttp::getInstance()->unroute(kServer);
+    server.reset();
     engine::InMemoryHttp::getInstance()->release();
     KelKit::setPlatformSide(nullptr);
-    ToolkitTest::TearDown();
+    WidgetTest::TearDown();
 }
 
 void ShopTest::deliver() {
@@ -104,7 +83,7 @@ void ShopTest::deliver() {
 
 std::vector<std::string> ShopTest::paths() const {
     std::vector<std::string> paths;
-    for (const auto& call : calls) paths.push_back(call.url.substr(std::string_view(kServer).size()));
+    for (const auto& call : calls) paths.push_back(call.url.substr(std::string_view(InMemoryServer::kUrl).size()));
     return paths;
 }
 
@@ -114,7 +93,7 @@ int ShopTest::sent(const std::string& path) const {
 }
 
 int ShopTest::serverCoins() {
-    const auto status = core->handle(server::Request::api("/getStatus.api", {}, loginKey));
+    const auto status = server->core().handle(server::Request::api("/getStatus.api", {}, loginKey));
     return server::json::parse(status.body).value()["avatar"]["coin"].integer32();
 }
 

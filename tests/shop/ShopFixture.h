@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
-#include "server/core/Clock.h"
-#include "server/core/Core.h"
+#include "tests/app-widgets/WidgetFixture.h"
+#include "tests/shop/InMemoryServer.h"
 #include "tests/support/TemporaryFolder.h"
-#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/bridge/KELPlatformSide.h"
 
 namespace mirufo::test {
@@ -42,7 +41,7 @@ Paid paidOrder(const std::string& order, const std::string& product = "mirufo.co
 
 /// A player registered on the real server rules, which answer the game in memory; the settings live in a
 /// temporary folder. `answer` can stand in for the server, request by request.
-class ShopTest : public ToolkitTest {
+class ShopTest : public WidgetTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -58,8 +57,7 @@ protected:
     std::string settingsOnDisk() const;
 
     TemporaryFolder folder;
-    std::unique_ptr<server::Core> core;
-    server::SetClock clock{1'800'000'000'000};
+    std::unique_ptr<InMemoryServer> server;
     std::string loginKey;
     StoreSide store;
     std::vector<engine::HttpCall> calls;
