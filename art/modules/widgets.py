@@ -99,8 +99,10 @@ def windows():
         EmojiPicture("post_mark.png", (44, 44), "📮", plate="red"),
         Button("post_mark_btn.png", (24, 24), "？", style="sky", radius=12),
         Panel("common_game_event_post.png", (320, 30), style="note", radius=10),
-        # The alert's buttons.
+        # The alert's buttons, and the answers of a question.
         Button("propose_btn_ok.png", (120, 40), "OK"),
+        Button("loveevent_btn_yes.png", (120, 40), "はい", style="pink"),
+        Button("loveevent_btn_no.png", (120, 40), "いいえ", style="grey"),
         Button("common_system_btn_retry.png", (120, 40), "リトライ", style="sky"),
     ]
 
@@ -183,5 +185,151 @@ def rewards():
     ]
 
 
+class Balloon(Picture):
+    """The avatar's speech balloon, its tail pointing up and left at the avatar; its text is the game's."""
+
+    def __init__(self, name, size, body, edge, caption=None, emoji=None):
+        super().__init__(name, size)
+        self.body = body
+        self.edge = edge
+        self.caption = caption
+        self.emoji = emoji
+        self.look = LOOK
+
+    def draw(self, ctx):
+        w, h = self.size
+        box = (7, 1.5, w - 8.5, h - 4)
+
+        def shape():
+            draw.rounded_rect(ctx, *box, h / 2 - 3)
+            ctx.move_to(box[0] + 8, box[1] + 8)
+            ctx.line_to(0.5, 1)
+            ctx.line_to(box[0] + 16, box[1] + 3)
+            ctx.close_path()
+
+        draw.drop_shadow(ctx, shape, offset=1.5)
+        shape()
+        ctx.set_source(draw.vertical_gradient(0, h, self.body[0], self.body[1]))
+        ctx.fill_preserve()
+        draw.colour(ctx, self.edge)
+        ctx.set_line_width(1.8)
+        ctx.stroke()
+        text_x = box[0] + 6
+        if self.emoji:
+            draw.emoji(ctx, self.emoji, (box[0] + 16, h / 2 - 1), h * 0.55)
+            text_x = box[0] + 28
+        if self.caption:
+            draw.caption(ctx, self.caption, (text_x, 2, w - text_x - 8, h - 6), h * 0.42, WHITE, self.edge, 1.8,
+                         shadow=True)
+
+
+class Help(Picture):
+    """A full-screen help picture: the game dimmed behind a card with a title, a picture and a few lines."""
+
+    def __init__(self, name, title, emoji, text, title_style="orange"):
+        super().__init__(name, (480, 320))
+        self.title = title
+        self.emoji = emoji
+        self.text = text
+        self.title_style = title_style
+        self.look = LOOK
+
+    def draw(self, ctx):
+        draw.colour(ctx, SHADOW, 0.55)
+        ctx.paint()
+        card = (50, 34, 380, 252)
+        draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, *card, 18), offset=3)
+        draw.rounded_rect(ctx, *card, 18)
+        ctx.set_source(draw.vertical_gradient(card[1], card[1] + card[3], *CREAM_BODY))
+        ctx.fill_preserve()
+        ts = style(self.title_style)
+        draw.colour(ctx, ts.edge)
+        ctx.set_line_width(4)
+        ctx.stroke()
+        tab = (120, 18, 240, 36)
+        draw.rounded_rect(ctx, *tab, 18)
+        ctx.set_source(draw.vertical_gradient(tab[1], tab[1] + tab[3], ts.top, ts.bottom))
+        ctx.fill_preserve()
+        draw.colour(ctx, ts.edge)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+        draw.caption(ctx, self.title, (tab[0] + 10, tab[1] + 3, tab[2] - 20, tab[3] - 6), 20, WHITE, ts.edge, 2.4)
+        draw.emoji(ctx, self.emoji, (240, 104), 58)
+        draw.paragraph(ctx, self.text, (72, 140, 336, 100), 14, INK, bold=True)
+        hint = (170, 250, 140, 24)
+        draw.rounded_rect(ctx, *hint, 12)
+        draw.colour(ctx, STYLES["sky"].bottom)
+        ctx.fill()
+        draw.caption(ctx, "タップしてとじる", hint, 12, WHITE, STYLES["sky"].edge, 1.6)
+
+
+def talk():
+    pink = STYLES["pink"]
+    return [
+        # The text of the balloon is drawn by the game at its left, in pink.
+        Balloon("talk_back.png", (180, 36), ("#FFFFFF", "#FFF2F7"), pink.top),
+        Balloon("lovetime_info.png", (180, 36), (pink.top, pink.bottom), pink.edge, "LOVEタイム開催中！", "💕"),
+    ]
+
+
+def helps():
+    return [
+        Help("tutorial_start.png", "ようこそミルフォへ！", "🚗",
+             "ルーレットを回して、人生すごろくを進もう。\n職業につき、お金をかせぎ、結婚して\nゴールを目指そう！"),
+        Help("tutorial_lovetime1.png", "LOVEタイムがはじまった！", "💕",
+             "LOVEタイムの間は、ほかのプレイヤーと\nLOVEゲームで遊べるよ。\nLOVEタイムのボタンから参加しよう！",
+             title_style="pink"),
+        Help("tutorial_job.png", "職業訓練マップ", "💼",
+             "ルーレットを回して＋マスに止まると\nポイントがたまるよ。\nポイントをためて、訓練をクリアしよう！",
+             title_style="mint"),
+        Help("tutorial_post.png", "みんなの投稿イベント", "📮",
+             "このイベントは、ほかのプレイヤーが\n考えて投稿したものだよ。\nゴールしたら、きみも投稿できるよ！",
+             title_style="sky"),
+        Help("tutorial_lovetime2.png", "LOVEタイム会場", "🎫",
+             "参加しているプレイヤーをタップして\nLOVEゲームに誘おう。\n誘うときはLOVEチケットを使うよ。",
+             title_style="pink"),
+        Help("tutorial_lovegame1.png", "ラブチェック", "💞",
+             "ふたりに同じ質問が出るよ。\n相手と同じ答えを選べたら成功！\n相手の気持ちになって答えよう。",
+             title_style="pink"),
+        Help("tutorial_lovegame2.png", "ブラインドストップウォッチ", "⏱️",
+             "タップでスタート、もう一度タップでストップ。\n数字が見えるのは最初の3秒だけ！\nふたりの時間が近いほどいい結果に。",
+             title_style="pink"),
+        Help("tutorial_lovegame3.png", "待ち合わせ", "☕",
+             "男の子は画面を左にはじいて車を走らせ、\n女の子は会える場所を予想してタップ。\n同じ場所で会えたら成功！",
+             title_style="pink"),
+    ]
+
+
+class Tag(Picture):
+    """The label of a profile row: a small coloured tag with a word and an icon."""
+
+    def __init__(self, name, size, word, emoji, tag_style):
+        super().__init__(name, size)
+        self.word = word
+        self.emoji = emoji
+        self.tag_style = tag_style
+        self.look = LOOK
+
+    def draw(self, ctx):
+        w, h = self.size
+        s = style(self.tag_style)
+        draw.rounded_rect(ctx, 0.75, 0.75, w - 1.5, h - 1.5, h / 2 - 1)
+        ctx.set_source(draw.vertical_gradient(0, h, s.top, s.bottom))
+        ctx.fill_preserve()
+        draw.colour(ctx, s.edge)
+        ctx.set_line_width(1.2)
+        ctx.stroke()
+        draw.emoji(ctx, self.emoji, (h / 2 + 1, h / 2), h * 0.62)
+        draw.caption(ctx, self.word, (h, 1, w - h - 3, h - 2), h * 0.62, WHITE, s.edge, 1.4)
+
+
+def profile():
+    rows = [("id", "ID", "🪪", "grey"), ("name", "なまえ", "😊", "sky"), ("heart", "ハート", "💗", "pink"),
+            ("mas", "マス", "🎲", "mint"), ("married", "結婚", "💍", "pink"), ("dollar", "所持金", "💵", "yellow"),
+            ("job", "職業", "💼", "orange"), ("sex", "性別", "🚻", "purple"),
+            ("totalassets", "総資産", "🏦", "yellow")]
+    return [Tag(f"friend_detail_{row}.png", (66, 16), word, emoji, colour) for row, word, emoji, colour in rows]
+
+
 def assets():
-    return windows() + backdrops() + rewards()
+    return windows() + backdrops() + rewards() + talk() + helps() + profile()

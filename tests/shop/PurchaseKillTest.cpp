@@ -133,7 +133,10 @@ protected:
     int serverCoins() const {
         std::string note;
         const server::State state = server::StateFile(data() / "server").load(note);
-        return state.accounts.empty() ? -1 : state.accounts.front().avatar.coin;
+        for (const auto& account : state.accounts) {
+            if (account.avatar.nickname == "かいもの") return account.avatar.coin;
+        }
+        return -1;
     }
     std::size_t ledgerEntries() const {
         std::string note;

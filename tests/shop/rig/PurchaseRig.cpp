@@ -1,11 +1,11 @@
-// The coin shop on its own in a process of its own, played line by line from standard input, so that a test can
-// kill it with SIGKILL at any step of a purchase and start it again on the same data folder and server state.
+// The game in a process of its own, played line by line from standard input, so that a test can kill it with
+// SIGKILL at any step of a coin purchase and start it again on the same data folder, where the local server keeps
+// its state.
 //
 //     shop-purchase-rig DATA_DIR ASSET_DIR
 //
 // Commands, each answered by one line that starts with "ok" (or "no"):
-//     start                 logs in (registering the first time), takes the kept purchase up as the main scene
-//                           does, and opens the coin shop
+//     start                 from the launch to the coin shop, registering the first time
 //     wait SECONDS          lets game time pass
 //     press PICTURE         taps the top-most picture of that name;  tap X Y  a tap there
 //     confirm               answers the store's own question with "buy"
@@ -20,35 +20,17 @@
 #include <sstream>
 #include <string>
 
-#include "api/client/VQAPI.h"
-#include "api/client/VQAPIIndicatorLayer.h"
-#include "api/records/JsonReader.h"
 #include "api/records/VQAvatar.h"
-#include "app/widgets/VQLayer.h"
 #include "desktop/platform/DesktopDialog.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "engine/net/InMemoryHttp.h"
-#include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
-#include "shop/VQChargingItemLayer.h"
 #include "shop/VQInAppPurchaseManager.h"
-#include "tests/shop/InMemoryServer.h"
 #include "tools/player/Player.h"
 
 namespace {
 
 using mirufo::drive::Player;
-
-/// Hears the few requests the rig makes itself.
-class Login : public engine::Object, public VQAPIDelegate {
-public:
-    void registCompleted(picojson::object* result, VQAPIError* error) override {
-        const Answer answer{result, error};
-        if (!answer.ok()) return;
-        engine::Settings::getInstance()->setString("loginkey", answer.text("key"));
-        engine::Settings::getInstance()->flush();
-    }
-};
 
 std::string kept() {
     const engine::Settings& settings = *engine::Settings::getInstance();
@@ -59,32 +41,48 @@ std::string waiting() {
     return engine::Settings::getInstance()->getString(VQInAppPurchaseManager::kWaitingKey).empty() ? "none" : "waiting";
 }
 
-void start(Player& player) {
-    static const engine::Ref<Login> login = engine::make<Login>();
-    auto& platform = mirufo::desktop::DesktopPlatform::shared();
-    platform.setOpensForReal(false);
-    platform.install();
-    platform.setDataFolder(
-        engine::Settings::getInstance()->getPath().substr(0, engine::Settings::getInstance()->getPath().rfind('/')));
-    if (engine::Settings::getInstance()->getString("loginkey").empty()) {
-        g_oAPI.regist(login, "かいもの", "f");
-        player.wait(0.2);
+bool sees(Player& player, const std::string& picture) {
+    for (const auto& seen : player.look().pictures) {
+        if (seen.name == picture || seen.name.ends_with("/" + picture)) return true;
     }
-    g_oAPI.getStatus(login);
-    player.wait(0.2);
-    // The main scene, as far as a purchase needs it: the menu's layer with the coin shop, the busy overlay, and the
-    // kept purchase taken up.
-    engine::Scene* scene = engine::Scene::create();
-    KelKit::KELView* root = KelKit::KELView::create();
-    scene->addChild(root);
-    VQLayer* menu = VQLayer::create();
-    root->addChild(menu, 4000, 4000);
-    root->addChild(VQAPIIndicatorLayer::create(), 5000, 5000);
-    engine::Director::shared().replaceScene(scene);
-    player.wait(0.1);
-    VQInAppPurchaseManager::getInstance()->resendStoredPurchase();
-    menu->addLayer(VQChargingItemLayer::create(VQChargingItemLayerFromTypeShop, nullptr));
+    return false;
+}
+
+/// Lets the game run until the picture shows, for at most `limit` seconds, and a little longer for its fade.
+bool waitFor(Player& player, const std::string& picture, double limit = 30) {
+    for (double waited = 0; waited < limit; waited += 0.1) {
+        if (sees(player, picture)) {
+            player.wait(0.4);
+            return true;
+        }
+        player.wait(0.1);
+    }
+    return false;
+}
+
+/// The game from its launch to the coin shop: a new player registers and starts a life first; the main scene
+/// takes up a purchase the last run kept.
+bool start(Player& player) {
+    if (engine::Settings::getInstance()->getString("loginkey").empty()) {
+        if (!waitFor(player, "start_text_name.png")) return false;
+        if (sees(player, "tutorial_start.png")) {
+            player.tap({240, 160});
+            player.wait(0.5);
+        }
+        player.tap({240, 186});
+        if (!player.type("かいもの") || !player.press("common_game_btn_next.png")) return false;
+        if (!waitFor(player, "start_text_sex.png") || !player.press("start_pin_women.png")) return false;
+        if (!waitFor(player, "start_text_car.png") || !player.press("start_car_red.png")) return false;
+        if (!waitFor(player, "start_text_check.png") || !player.press("start_btn_start.png")) return false;
+    }
+    if (!waitFor(player, "main_menu_close.png")) return false;
+    player.wait(1);
+    // The board's start-of-play windows come first; the menu lies above them.
+    if (!player.press("main_menu_close.png") || !waitFor(player, "main_menu_btn_shop.png", 2)) return false;
     player.wait(0.5);
+    if (!player.press("main_menu_btn_shop.png") || !waitFor(player, "shop_btn_coinshop.png", 2)) return false;
+    if (!player.press("shop_btn_coinshop.png") || !waitFor(player, "coinshop_list_back1.png", 2)) return false;
+    return true;
 }
 
 }  // namespace
@@ -98,17 +96,12 @@ int main(int argc, char** argv) {
     options.dataDir = argv[1];
     options.assetDir = argv[2];
     options.seed = 3;
-    // The server is the rig's own, in its data folder, so that a test can read what it credited.
-    options.apiUrl = mirufo::test::InMemoryServer::kUrl;
-    options.resourceUrl = options.realtimeUrl = "http://unused.invalid";
     std::string error;
     auto player = Player::start(options, error);
     if (!player) {
         std::cerr << error << "\n";
         return 1;
     }
-    mirufo::test::InMemoryServer server(std::filesystem::path(argv[1]) / "server");
-    g_oAPI.setServerURL(mirufo::test::InMemoryServer::kUrl);
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
@@ -118,7 +111,7 @@ int main(int argc, char** argv) {
         std::string said;
         engine::InMemoryHttp& network = *engine::InMemoryHttp::getInstance();
         if (command == "start") {
-            start(*player);
+            ok = start(*player);
         } else if (command == "wait") {
             double seconds = 0;
             words >> seconds;
