@@ -46,28 +46,3 @@ void setButtonTint(KELButtonView* button, bool grey) {
 void popOutAndRemove(engine::Node* node) {
     VQAvatarAnim::animBlowPopDown(node, 0, [](engine::Node* gone) { gone->removeFromParent(); });
 }
-
-void hideParts(engine::Node* popup, std::initializer_list<int> poppedTags) {
-    if (!popup) return;
-    // A copy: a part that pops out leaves the list while it is walked.
-    const auto children = popup->getChildren();
-    for (const auto& child : children) {
-        if (auto* button = dynamic_cast<KELButtonView*>(child.get())) {
-            if (std::find(poppedTags.begin(), poppedTags.end(), button->getTag()) != poppedTags.end()) {
-                popOutAndRemove(button);
-                continue;
-            }
-            button->setTouchEnable(false);
-            if (engine::Node* look = button->getSprite()) look->runAction(engine::FadeOut::create(kFadeSeconds));
-        } else if (dynamic_cast<engine::Sprite*>(child.get()) || dynamic_cast<engine::Label*>(child.get()) ||
-                   dynamic_cast<engine::DigitLabel*>(child.get())) {
-            child->runAction(engine::FadeOut::create(kFadeSeconds));
-        }
-    }
-}
-
-void hideAndRemove(engine::Node* view) {
-    if (!view) return;
-    view->runAction(engine::Sequence::create({engine::CallFunc::create([view] { hideParts(view); }),
-                                              engine::DelayTime::create(kRemoveAfter), engine::RemoveSelf::create()}));
-}

@@ -42,10 +42,3 @@ void setButtonTint(KelKit::KELButtonView* button, bool grey);
 
 /// Pops the node out and takes it off its parent once it is gone.
 void popOutAndRemove(engine::Node* node);
-
-/// Fades a popup's parts out over a quarter of a second: sprites, texts and numbers fade, buttons stop taking taps
-/// and fade, and the buttons with the tags given pop out and go.
-void hideParts(engine::Node* popup, std::initializer_list<int> poppedTags = {});
-
-/// Runs hideParts on the view, waits 0.3 s and takes the view away.
-void hideAndRemove(engine::Node* view);

@@ -6,6 +6,7 @@
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQAvatarAnim.h"
 #include "app/widgets/VQGameWindow.h"
+#include "app/widgets/VQNotices.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -158,7 +159,7 @@ void VQChargingItemDetailLayer::didEndTransactionForUI() {
 }
 
 void VQChargingItemDetailLayer::hideDetail() {
-    hideParts(this, {kCancel, kBuy});
+    fadeOutChildren(this, 0.25f, {kCancel, kBuy});
 }
 
 void VQChargingItemDetailLayer::callDelegate() {

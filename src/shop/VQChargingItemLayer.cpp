@@ -6,8 +6,10 @@
 #include "api/records/JsonReader.h"
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQLayer.h"
+#include "app/widgets/VQNotices.h"
 #include "engine/actions/Action.h"
 #include "shop/ShopHost.h"
+#include "shop/ShopList.h"
 #include "shop/ShopParts.h"
 #include "shop/VQChargingItemData.h"
 #include "shop/VQChargingItemDetailLayer.h"
@@ -82,6 +84,10 @@ bool VQChargingItemLayer::init(VQChargingItemLayerFromType from, VQChargingItemL
     if (!KELView::init()) return false;
     m_fromType = from;
     m_delegate = delegate;
+    // A row that comes into the window shows whether it can be bought now.
+    m_window.setOnAttach([](engine::Node* row) {
+        if (auto* cell = dynamic_cast<VQChargingItemCellLayer*>(row)) cell->checkBuyable();
+    });
     g_oAPI.getChargingItem(this);
     show();
     return true;
@@ -114,25 +120,28 @@ float VQChargingItemLayer::rowY(int index, int count) {
         // Built from the bottom: the note lies at 0, each pack above it.
         return static_cast<float>((kRowHeight + kRowGap) * (count - 1 - index) + (last ? 0 : kNoteExtra));
     }
-    const float viewport = kListShape.viewport.height;
+    const float viewport = kViewport.height;
     return viewport - kRowHeight * (index + 1) - kRowGap * index - (last ? kNoteExtra : 0);
 }
 
 void VQChargingItemLayer::setData(const std::vector<engine::Ref<VQChargingItemData>>& items) {
     m_itemList = items;
-    m_cellList.clear();
+    std::vector<engine::Ref<engine::Node>> rows;
     const int count = static_cast<int>(items.size());
     for (int i = 0; i < count; ++i) {
         VQChargingItemCellLayer* row = VQChargingItemCellLayer::create(items[i], this);
         row->setPosition({0, rowY(i, count)});
-        m_cellList.emplace_back(row);
+        rows.emplace_back(row);
     }
+    m_window.setRows(std::move(rows));
 }
 
-KELScrollView* VQChargingItemLayer::makeScroll(int /*start*/) {
-    const int count = static_cast<int>(m_cellList.size());
-    const int height = count > kFixedEntries ? contentHeight(count) : static_cast<int>(kListShape.viewport.height);
-    return m_window.make(m_cellList, static_cast<float>(height), this);
+KELScrollView* VQChargingItemLayer::makeScroll(int start) {
+    const int count = static_cast<int>(m_window.getRows().size());
+    const int height = count > kFixedEntries ? contentHeight(count) : static_cast<int>(kViewport.height);
+    KELScrollView* list = makeShopList(kViewport, static_cast<float>(height), this);
+    m_window.attach(list, start);
+    return list;
 }
 
 void VQChargingItemLayer::rebuild() {
@@ -141,12 +150,11 @@ void VQChargingItemLayer::rebuild() {
     if (!view) return;
     view->removeChildByTag(kList);
     // A reload may bring fewer packs: the window and the offset stay within the new list.
-    const int count = static_cast<int>(m_cellList.size());
-    m_window.clampFirst(count);
-    KELScrollView* list = makeScroll(m_window.first());
+    m_firstCellIndex = fittingFirst(m_firstCellIndex, static_cast<int>(m_window.getRows().size()), kWindow.attached);
+    KELScrollView* list = makeScroll(m_firstCellIndex);
     if (!m_isFirstBuild) {
         const float height = list->getViewSize().height;
-        const float lowest = kListShape.viewport.height - height;
+        const float lowest = kViewport.height - height;
         list->setViewOffset({0, std::clamp(m_viewOffset.y, std::min(lowest, 0.f), 0.f)});
     }
     list->setPosition(kListPlace);
@@ -158,8 +166,9 @@ void VQChargingItemLayer::rebuild() {
 void VQChargingItemLayer::kelScrollViewDidScroll(KELScrollView* view) {
     if (!view) return;
     m_viewOffset = view->getViewOffset();
-    m_window.follow(view, m_cellList, static_cast<float>(contentHeight(static_cast<int>(m_cellList.size()))),
-                    [](KELView* row) { static_cast<VQChargingItemCellLayer*>(row)->checkBuyable(); });
+    const int count = static_cast<int>(m_window.getRows().size());
+    m_window.follow(view, contentHeight(count) - static_cast<int>(kViewport.height), kWindow.attached);
+    m_firstCellIndex = m_window.getFirst();
 }
 
 void VQChargingItemLayer::kelScrollViewDidMotion(KELScrollView* view) {
@@ -240,7 +249,7 @@ void VQChargingItemLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonVi
                 return true;
             case kBalance: g_oAPI.getChargingItemConfirm(this); return true;
             case kBalanceWindow:
-                if (KELView* view = getChildByTag<KELView>(kBalanceView)) hideAndRemove(view);
+                if (KELView* view = getChildByTag<KELView>(kBalanceView)) fadeOutChildrenAndRemove(view, FadeAway{});
                 return true;
             default: return false;
         }

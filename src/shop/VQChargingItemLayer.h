@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "api/client/VQAPIDelegate.h"
-#include "shop/ShopList.h"
+#include "app/widgets/VQRowWindow.h"
+#include "data/Constants.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
@@ -66,7 +67,9 @@ class VQChargingItemLayer : public KelKit::KELView,
                             public VQChargingItemCellLayerDelegate {
 public:
     enum Tag { kFrame = 0, kList = 1, kBack = 2, kBalance = 3, kBalanceWindow = 6, kBalanceView = 7 };
-    static constexpr ShopList::Shape kListShape{{453, 265}, 6, 60};
+    static constexpr Size kViewport{453, 265};
+    /// Rows attached at once, and the distance from one row to the next.
+    static constexpr VQRowWindow::Shape kWindow{6, 60};
     static constexpr Point kListPlace{13, 3};
 
     static VQChargingItemLayer* create(VQChargingItemLayerFromType from, VQChargingItemLayerDelegate* delegate) {
@@ -98,7 +101,7 @@ public:
     void getChargingItemConfirmCompleted(picojson::object* result, VQAPIError* error) override;
     void getStatusCompleted(picojson::object* result, VQAPIError* error) override;
 
-    int getFirstCellIndex() const { return m_window.first(); }
+    int getFirstCellIndex() const { return m_firstCellIndex; }
 
 private:
     KelKit::KELView* frame() const;
@@ -106,9 +109,9 @@ private:
     VQChargingItemLayerFromType m_fromType = VQChargingItemLayerFromTypeShop;
     engine::Weak<VQChargingItemLayerDelegate> m_delegate;
     std::vector<engine::Ref<VQChargingItemData>> m_itemList;
-    ShopList::Rows m_cellList;
     engine::Weak<VQChargingItemData> m_selectedItem;
     bool m_isFirstBuild = true;
-    ShopList m_window{kListShape};
+    VQRowWindow m_window{kWindow};
+    int m_firstCellIndex = 0;
     Point m_viewOffset = kPointZero;
 };

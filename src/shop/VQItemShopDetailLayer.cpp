@@ -5,6 +5,7 @@
 #include "api/records/VQAvatar.h"
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQAvatarAnim.h"
+#include "app/widgets/VQNotices.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -180,7 +181,7 @@ void VQItemShopDetailLayer::bringBackChoice(float delay) {
 }
 
 void VQItemShopDetailLayer::hideDetail(engine::Node* node) {
-    hideParts(node, {kCancel, kExchange});
+    fadeOutChildren(node, 0.25f, {kCancel, kExchange});
 }
 
 void VQItemShopDetailLayer::close() {

@@ -6,7 +6,9 @@
 #include "api/records/JsonReader.h"
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQLayer.h"
+#include "app/widgets/VQNotices.h"
 #include "shop/ShopHost.h"
+#include "shop/ShopList.h"
 #include "shop/ShopParts.h"
 #include "shop/VQChargingItemData.h"
 #include "shop/VQChargingItemLayer.h"
@@ -71,6 +73,10 @@ bool VQItemShopLayer::init(VQItemShopLayerFromType from, VQItemShopLayerDelegate
     if (!KELView::init()) return false;
     m_fromType = from;
     m_delegate = delegate;
+    // A row that comes into the window shows whether it can be bought now.
+    m_window.setOnAttach([](engine::Node* row) {
+        if (auto* cell = dynamic_cast<VQItemShopCellLayer*>(row)) cell->checkBuyable();
+    });
     g_oAPI.getExchangeItem(this);
     show();
     return true;
@@ -96,24 +102,27 @@ int VQItemShopLayer::contentHeight(int count) {
 
 float VQItemShopLayer::rowY(int index, int count) {
     if (count > kFixedEntries) return static_cast<float>((kRowHeight + kRowGap) * (count - 1 - index));
-    return kListShape.viewport.height - (kRowHeight * (index + 1) + kRowGap * index);
+    return kViewport.height - (kRowHeight * (index + 1) + kRowGap * index);
 }
 
 void VQItemShopLayer::setData(const std::vector<engine::Ref<VQItemShopData>>& items) {
     m_itemList = items;
-    m_cellList.clear();
+    std::vector<engine::Ref<engine::Node>> rows;
     const int count = static_cast<int>(items.size());
     for (int i = 0; i < count; ++i) {
         VQItemShopCellLayer* row = VQItemShopCellLayer::create(items[i], this);
         row->setPosition({0, rowY(i, count)});
-        m_cellList.emplace_back(row);
+        rows.emplace_back(row);
     }
+    m_window.setRows(std::move(rows));
 }
 
-KELScrollView* VQItemShopLayer::makeScroll(int /*start*/) {
-    const int count = static_cast<int>(m_cellList.size());
-    const int height = count > kFixedEntries ? contentHeight(count) : static_cast<int>(kListShape.viewport.height);
-    return m_window.make(m_cellList, static_cast<float>(height), this);
+KELScrollView* VQItemShopLayer::makeScroll(int start) {
+    const int count = static_cast<int>(m_window.getRows().size());
+    const int height = count > kFixedEntries ? contentHeight(count) : static_cast<int>(kViewport.height);
+    KELScrollView* list = makeShopList(kViewport, static_cast<float>(height), this);
+    m_window.attach(list, start);
+    return list;
 }
 
 void VQItemShopLayer::rebuild() {
@@ -122,10 +131,10 @@ void VQItemShopLayer::rebuild() {
     if (!view) return;
     view->removeChildByTag(kList);
     // A reload may bring fewer entries: the window and the offset stay within the new list.
-    m_window.clampFirst(static_cast<int>(m_cellList.size()));
-    KELScrollView* list = makeScroll(m_window.first());
+    m_firstCellIndex = fittingFirst(m_firstCellIndex, static_cast<int>(m_window.getRows().size()), kWindow.attached);
+    KELScrollView* list = makeScroll(m_firstCellIndex);
     if (!m_isFirstBuild) {
-        const float lowest = kListShape.viewport.height - list->getViewSize().height;
+        const float lowest = kViewport.height - list->getViewSize().height;
         list->setViewOffset({0, std::clamp(m_viewOffset.y, std::min(lowest, 0.f), 0.f)});
     }
     list->setPosition(kListPlace);
@@ -137,8 +146,9 @@ void VQItemShopLayer::rebuild() {
 void VQItemShopLayer::kelScrollViewDidScroll(KELScrollView* view) {
     if (!view) return;
     m_viewOffset = view->getViewOffset();
-    m_window.follow(view, m_cellList, static_cast<float>(contentHeight(static_cast<int>(m_cellList.size()))),
-                    [](KELView* row) { static_cast<VQItemShopCellLayer*>(row)->checkBuyable(); });
+    const int count = static_cast<int>(m_window.getRows().size());
+    m_window.follow(view, contentHeight(count) - static_cast<int>(kViewport.height), kWindow.attached);
+    m_firstCellIndex = m_window.getFirst();
 }
 
 void VQItemShopLayer::kelScrollViewDidMotion(KELScrollView* view) {
@@ -208,7 +218,7 @@ void VQItemShopLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEv
             callNextStep(this, [this] { end(); });
             break;
         case kDescriptionBack:
-            if (KELView* view = getChildByTag<KELView>(kDescription)) hideAndRemove(view);
+            if (KELView* view = getChildByTag<KELView>(kDescription)) fadeOutChildrenAndRemove(view, FadeAway{});
             playButtonSound();
             break;
         default: break;

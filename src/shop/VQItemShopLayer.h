@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "api/client/VQAPIDelegate.h"
-#include "shop/ShopList.h"
+#include "app/widgets/VQRowWindow.h"
+#include "data/Constants.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
@@ -72,7 +73,9 @@ public:
         kDescription = 3,
         kDescriptionBack = 4,
     };
-    static constexpr ShopList::Shape kListShape{{470, 265}, 4, 120};
+    static constexpr Size kViewport{470, 265};
+    /// Rows attached at once, and the distance from one row to the next.
+    static constexpr VQRowWindow::Shape kWindow{4, 120};
     static constexpr Point kListPlace{8, 3};
 
     static VQItemShopLayer* create(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate) {
@@ -100,7 +103,7 @@ public:
     void vqItemShopDetailOnBack(VQItemShopDetailLayer* popup, VQItemShopDetailLayerTransitionType type) override;
     void getExchangeItemCompleted(picojson::object* result, VQAPIError* error) override;
 
-    int getFirstCellIndex() const { return m_window.first(); }
+    int getFirstCellIndex() const { return m_firstCellIndex; }
 
 private:
     KelKit::KELView* frame() const;
@@ -108,9 +111,9 @@ private:
     VQItemShopLayerFromType m_fromType = VQItemShopLayerFromTypeShop;
     engine::Weak<VQItemShopLayerDelegate> m_delegate;
     std::vector<engine::Ref<VQItemShopData>> m_itemList;
-    ShopList::Rows m_cellList;
     engine::Weak<VQItemShopData> m_selectedItem;
     bool m_isFirstBuild = true;
-    ShopList m_window{kListShape};
+    VQRowWindow m_window{kWindow};
+    int m_firstCellIndex = 0;
     Point m_viewOffset = kPointZero;
 };

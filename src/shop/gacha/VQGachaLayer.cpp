@@ -7,6 +7,7 @@
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQAvatarAnim.h"
 #include "app/widgets/VQLayer.h"
+#include "app/widgets/VQNotices.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
@@ -223,10 +224,7 @@ void VQGachaLayer::hideCoinGachaError() {
     KELView* popup = getChildByTag<KELView>(kShortage);
     if (!popup) return;
     popup->setTag(-1);
-    popup->runAction(engine::Sequence::create({engine::CallFunc::create([popup] {
-                                                   hideParts(popup, {kBuyCoins, kDoNotBuy});
-                                               }),
-                                               engine::DelayTime::create(0.3f), engine::RemoveSelf::create()}));
+    fadeOutChildrenAndRemove(popup, FadeAway{.poppingTags = {kBuyCoins, kDoNotBuy}});
 }
 
 void VQGachaLayer::setPageButton(int tag, bool on) {

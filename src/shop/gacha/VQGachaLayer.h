@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "api/client/VQAPIDelegate.h"
+#include "app/widgets/VQAnimQueue.h"
 #include "engine/anim/SuperAnimNode.h"
 #include "shop/gacha/VQGachaTutorialLayerDelegate.h"
 #include "toolkit/views/KELButtonView.h"
@@ -127,7 +127,7 @@ private:
     int m_index = 0;
     std::string m_section;
     std::string m_kind;
-    std::deque<std::string> m_queue;
+    VQAnimQueue m_queue;
     bool m_isTutorialDraw = false;
     /// The closing flash is on its way: a second tap or skip ends nothing more.
     bool m_isEnding = false;

@@ -10,7 +10,6 @@
 #include "app/widgets/VQSoundManager.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/Files.h"
 #include "engine/text/DigitLabel.h"
 #include "engine/text/Label.h"
 #include "shop/ShopParts.h"
@@ -22,7 +21,6 @@ using KelKit::KELView;
 
 namespace {
 
-constexpr float kContentScale = 2;
 constexpr Point kCardPlace{0, -7};
 constexpr Point kSkipPlace{420, 15};
 constexpr float kFadeSeconds = 0.25f;
@@ -93,14 +91,12 @@ void VQGachaLayer::startShow(const char* kind) {
     m_index = 0;
     m_section.clear();
     m_kind = kind;
-    m_queue.clear();
     m_isEnding = false;
     KELView* view = KELView::create();
     placeHitArea(view, {kPointZero, kDesignSize}, this, kTapArea);
-    const std::string file = engine::Files::getInstance()->fullPath("gacha_" + m_kind + "gacha.sam");
-    auto* animation = SuperAnim::SuperAnimNode::create(file, kAnimation, this);
-    animation->setPosition({kDesignCentre.x / kContentScale, kDesignCentre.y / kContentScale});
-    view->addChild(animation, 0, kAnimation);
+    SuperAnim::SuperAnimNode* animation = makeFullScreenAnimation("gacha_" + m_kind + "gacha.sam", kAnimation, this);
+    if (animation) view->addChild(animation, 0, kAnimation);
+    m_queue.reset(animation);
     KELButtonView* skip =
         placeButton(view, "gacha_btn_skip.png", this, kSkipPlace, m_kind == "coin" ? kCoinSkip : kPointSkip);
     skip->setTouchDownEffectEnable(false);
@@ -108,19 +104,17 @@ void VQGachaLayer::startShow(const char* kind) {
         look->setOpacity(0);
         look->runAction(blinking(0.3f, 1, 0.3f));
     }
-    m_queue.push_back("start");
+    m_queue.push("start");
     addChild(view, 0, kShow);
     playAnimNext();
 }
 
 void VQGachaLayer::playAnimNext() {
-    KELView* view = getChildByTag<KELView>(kShow);
-    auto* animation = view ? view->getChildByTag<SuperAnim::SuperAnimNode>(kAnimation) : nullptr;
-    if (!animation || m_queue.empty()) return;
-    const std::string section = m_queue.front();
-    m_queue.pop_front();
+    if (!getChildByTag(kShow)) return;
+    const std::optional<std::string> played = m_queue.playNext();
+    if (!played) return;
+    const std::string section = *played;
     m_section = section;
-    animation->PlaySection(section, section.find(kLoopMark) != std::string::npos);
     const gacha::SectionSound sound = gacha::soundOf(section);
     if (sound.effect >= 0) {
         const auto effect = static_cast<VQSoundEffect>(sound.effect);
@@ -137,15 +131,15 @@ void VQGachaLayer::OnAnimSectionEnd(int, std::string section) {
     VQAvatarItemData* item = m_items[m_index];
     if (section == "start") {
         if (auto next = gacha::effectSection(item->getRare())) {
-            m_queue.push_back(*next);
+            m_queue.push(*next);
             playAnimNext();
         }
     } else if (section.find("ef_star") != std::string::npos) {
-        if (auto next = gacha::resultSection(item->getRare(), item->getNew() != 0)) m_queue.push_back(*next);
+        if (auto next = gacha::resultSection(item->getRare(), item->getNew() != 0)) m_queue.push(*next);
         playAnimNext();
     } else if (gacha::isResultSection(section)) {
         // It holds on its loop until the player taps.
-        m_queue.push_back(section + kLoopMark);
+        m_queue.push(section + kLoopMark);
         playAnimNext();
     }
 }
@@ -169,7 +163,7 @@ void VQGachaLayer::animNext() {
             return;
         }
         ++m_index;
-        m_queue.push_back("start");
+        m_queue.push("start");
         if (KELView* view = getChildByTag<KELView>(kShow)) {
             if (engine::Node* card = view->getChildByTag(kCard)) {
                 card->setTag(-1);
