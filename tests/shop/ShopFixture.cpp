@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "api/client/VQAPI.h"
+#include "api/client/VQAPIIndicatorLayer.h"
 #include "engine/core/Mailbox.h"
 #include "engine/net/InMemoryHttp.h"
 #include "engine/storage/Settings.h"
@@ -26,6 +27,7 @@ std::string text(std::span<const KelKit::KELPlatformValue> arguments, std::size_
 std::optional<KelKit::KELPlatformValue> StoreSide::callStaticMethod(
     const std::string&, const std::string& method, const std::string&,
     std::span<const KelKit::KELPlatformValue> arguments) {
+    methods.push_back(method);
     if (method == "addTransactionObserver") {
         ++observers;
         return KelKit::KELPlatformValue{};
@@ -102,6 +104,38 @@ std::string ShopTest::settingsOnDisk() const {
     std::stringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+void ShopTest::answerWith(const std::string& path, const std::string& body) {
+    answer = [path, body](const engine::HttpCall& call) -> std::optional<engine::HttpAnswer> {
+        if (call.url.ends_with(path)) return engine::HttpAnswer{200, body};
+        return std::nullopt;
+    };
+}
+
+void ScreenTest::SetUp() {
+    ShopTest::SetUp();
+    auto* root = KelKit::KELView::create();
+    scene->addChild(root);
+    host = VQLayer::create();
+    root->addChild(host, 4000);
+    root->addChild(VQAPIIndicatorLayer::create(), 5000);
+}
+
+KelKit::KELButtonView* ScreenTest::buttonOf(engine::Node* root, int tag) {
+    KelKit::KELButtonView* found = nullptr;
+    root->walk([&](engine::Node& node) {
+        auto* button = dynamic_cast<KelKit::KELButtonView*>(&node);
+        if (button && button->getTag() == tag && visible(button)) found = button;
+    });
+    return found;
+}
+
+void ScreenTest::press(KelKit::KELButtonView* button, int after) {
+    EXPECT_NE(button, nullptr);
+    if (!button) return;
+    tap(centreOf(button));
+    frames(after);
 }
 
 }  // namespace mirufo::test

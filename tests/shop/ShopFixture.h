@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/VQLayer.h"
 #include "engine/net/HttpClient.h"
 #include "tests/app-widgets/WidgetFixture.h"
 #include "tests/shop/InMemoryServer.h"
@@ -30,6 +31,8 @@ public:
     std::vector<std::string> dialogs;
     /// Products whose purchase the store still holds.
     std::vector<std::string> pending;
+    /// Every method asked for, by name.
+    std::vector<std::string> methods;
 };
 
 /// One paid order of the desktop store: its purchase data and signature.
@@ -63,6 +66,34 @@ protected:
     std::vector<engine::HttpCall> calls;
     /// Answers a request in place of the server when it gives an answer.
     std::function<std::optional<engine::HttpAnswer>(const engine::HttpCall&)> answer;
+    /// Answers one path with the body, in place of the server.
+    void answerWith(const std::string& path, const std::string& body);
+};
+
+/// The screens on a layer as the main menu shows them: under one root view with the busy overlay above.
+class ScreenTest : public ShopTest {
+protected:
+    void SetUp() override;
+
+    /// The button of that tag that was added last under the node, wherever it lies.
+    static KelKit::KELButtonView* buttonOf(engine::Node* root, int tag);
+    /// A tap in the middle of the button, and a few frames for what it sets off.
+    void press(KelKit::KELButtonView* button, int after = 3);
+    void press(engine::Node* root, int tag, int after = 3) { press(buttonOf(root, tag), after); }
+    void seconds(float time) { frames(static_cast<int>(time * 60 + 0.5f)); }
+    /// The first node of the type under the node, or null.
+    template <class T>
+    static T* find(engine::Node* root) {
+        T* found = nullptr;
+        root->walk([&](engine::Node& node) {
+            if (!found) found = dynamic_cast<T*>(&node);
+        });
+        return found;
+    }
+    std::vector<std::string> pictures() const { return picturesOf(scene); }
+    bool sees(const std::string& picture) const { return contains(pictures(), picture); }
+
+    VQLayer* host = nullptr;
 };
 
 }  // namespace mirufo::test
