@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/core/Registry.h"
+#include "server/handlers/Board.h"
 #include "server/handlers/ItemBox.h"
 
 namespace mirufo::server {
@@ -22,6 +23,7 @@ constexpr auto kTutorialDone = "チュートリアルはもう終わっていま
 constexpr auto kNotInLife = "人生がはじまってから使おう。";
 constexpr auto kNumberFixed = "次のルーレットの数は、もう決まっています。";
 constexpr auto kStatsFull = "これ以上は上がりません。";
+constexpr auto kNoWayOn = "ここからは進めません。";
 
 constexpr int kStatMax = 99;
 
@@ -119,12 +121,20 @@ json::Object mix(World& world, Account& account, const Recipe& recipe) {
 
 // ---- The box
 
+/// Where a warp of that many squares takes the car: as far as a move would, stopping at a crossroads or the goal.
+int warpDestination(const World& world, const Life& life, int squares) {
+    return board::stopAfter(board::of(world.catalogue()), life.masu, squares);
+}
+
 /// Why the item cannot be used now, or "".
-std::string useWarning(const Account& account, const json::Value& entry) {
+std::string useWarning(const World& world, const Account& account, const json::Value& entry) {
     const auto& use = entry["use"];
     const auto& life = account.life;
     if (life.phase != LifePhase::playing) return kNotInLife;
     if (use["nextdeme"].integer() > 0 && life.nextdeme > 0) return kNumberFixed;
+    if (const int warp = use["warp"].integer32(); warp > 0 && warpDestination(world, life, warp) <= life.masu) {
+        return kNoWayOn;
+    }
     const int stats[] = {life.chiryoku, life.tairyoku, life.miryoku};
     const bool all = use["99box"].integer() != 0;
     bool raises = false;
@@ -144,8 +154,8 @@ json::Object boxEntry(World& world, Account& account, int itemId) {
     const auto* catalogued = itembox::item(world, itemId);
     // Each entry is one piece.
     entry.set("count", 1);
-    entry.set("warning",
-              catalogued && itembox::type(world, itemId) == "6" ? useWarning(account, *catalogued) : std::string());
+    entry.set("warning", catalogued && itembox::type(world, itemId) == "6" ? useWarning(world, account, *catalogued)
+                                                                           : std::string());
     const int sale = catalogued ? (*catalogued)["salemoney"].integer32() : 0;
     entry.set("salemoney", sale > 0 ? sale : -1);
 
@@ -209,7 +219,7 @@ Reply onItemUse(Call& call) {
     const auto* entry = itembox::item(world, *id);
     if (!entry || !itembox::hasUnworn(world, account, *id)) return Reply::ng(kNoSuchItem);
     if (itembox::type(world, *id) != "6") return Reply::ng(kNotUsable);
-    if (auto warning = useWarning(account, *entry); !warning.empty()) return Reply::ng(warning);
+    if (auto warning = useWarning(world, account, *entry); !warning.empty()) return Reply::ng(warning);
 
     const auto& use = (*entry)["use"];
     auto& life = account.life;
@@ -237,7 +247,7 @@ Reply onItemUse(Call& call) {
     }
     int warpmasu = 0;
     if (const int warp = use["warp"].integer32(); warp > 0) {
-        warpmasu = std::max(life.masu, 0) + warp;
+        warpmasu = warpDestination(world, life, warp);
         life.masu = warpmasu;
         said += std::to_string(warp) + "マス先へワープ！";
     }

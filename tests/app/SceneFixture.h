@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,6 +47,8 @@ protected:
         // Each test starts as a new install would, though the records live for the whole program.
         *VQAvatar::getInstance() = VQAvatar{};
         *VQLife::getInstance() = VQLife{};
+        // The art is made at twice the design size, as the application says at launch.
+        engine::Director::shared().setContentScaleFactor(2);
         engine::Files& files = *engine::Files::getInstance();
         engine::Texture::setPathResolver(
             [](const std::string& name) { return engine::Files::getInstance()->fullPath(name); });
@@ -93,7 +96,7 @@ protected:
             engine::Director::shared().endFrame();
         }
     }
-    void seconds(double time) { frames(static_cast<int>(time * 60 + 0.5)); }
+    void seconds(double time) { frames(static_cast<int>(std::lround(time * 60))); }
     /// Steps until `done` holds, for at most `limit` seconds of game time.
     bool runUntil(const std::function<bool()>& done, double limit = 20) {
         for (int frame = 0; frame < limit * 60; ++frame) {

@@ -145,6 +145,17 @@ TEST_F(ItemsServer, UsingAnItemWritesTheLifeAndAnswersWhatChanged) {
     EXPECT_EQ(status("/onItemUse.api", {{"id", "999"}}), "NG");
 }
 
+TEST_F(ItemsServer, AWarpGoesNoFurtherThanAMoveWouldAndNowhereFromTheGoal) {
+    give({205, 205});
+    // The first career crossroads lies three squares on.
+    edit([](Account& account) { account.life.masu = 42; });
+    EXPECT_EQ(post("/onItemUse.api", {{"id", "205"}}, key)["warpmasu"].integer(), 45);
+    EXPECT_EQ(life()["masu"].integer(), 45);
+    edit([](Account& account) { account.life.masu = 299; });
+    EXPECT_EQ(entryOf(box(), 205)["warning"].text(), "ここからは進めません。");
+    EXPECT_EQ(status("/onItemUse.api", {{"id", "205"}}), "NG");
+}
+
 TEST_F(ItemsServer, NothingIsUsedBeforeALifeHasBegun) {
     key = registerPlayer("あとから");
     const auto drink = entryOf(box(), 202);
