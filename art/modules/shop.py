@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 1
+LOOK = 2
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -337,6 +337,9 @@ def paint_memo(ctx, size, unit, style_name, pack_row, pack_label, balance_label,
         write_left(ctx, unit, price_right + 4, y, 10)
         slot(ctx, (can_right - 34, y - 9, 36, 18), "#FFF8DD")
         write_left(ctx, "回ひける", can_right + 4, y, 10)
+    if pack_row and not pack_label:
+        # The game writes the pack's size, ending at x 34, before this.
+        write_left(ctx, "回", 36, 41, 11)
     if not pack_row:
         write(ctx, "20ポイントからまとめてひけるよ", (w / 2, 41), 10, mix(INK, WHITE, 0.3))
     write_right(ctx, balance_label, balance_right, 61, 11)
@@ -522,9 +525,10 @@ def show(kind):
     s = STYLES[style_name]
     prefix = f"gacha_anim_{kind}_"
     names = {part: f"{prefix}{part}.png" for part in
-             ("machine", "capsule_top", "capsule_bottom", "flash", "rays", "star_w", "star_b", "star_g", "sparkle",
+             ("back", "machine", "capsule_top", "capsule_bottom", "flash", "rays", "star_w", "star_b", "star_g", "sparkle",
               "new", "banner1", "banner2", "banner3", "banner4")}
     images = [
+        Drawing(names["back"], (480, 320), paint_show_back, style_name),
         Drawing(names["machine"], (170, 210), paint_machine, style_name),
         Drawing(names["capsule_top"], (64, 34), paint_capsule, style_name, True),
         Drawing(names["capsule_bottom"], (64, 34), paint_capsule, "cream", False),
@@ -538,7 +542,13 @@ def show(kind):
     ] + [Drawing(names[f"banner{n}"], (220, 44), paint_banner, n) for n in range(1, 5)]
     fps = 24
 
+    # Every section lies on the show's own backdrop, which hides the page beneath.
+    def backdrop(fade_in=False):
+        keys = [Key(0, opacity=0), Key(6, opacity=255)] if fade_in else [Key(0, opacity=255)]
+        return Track(names["back"], keys)
+
     start = Section("start", 72, [
+        backdrop(fade_in=True),
         # The machine comes in, shakes, and a capsule drops out; it cracks open at frame 57 (2.39 s).
         Track(names["machine"], [Key(0, pos=(0, 20), scale=0.6, opacity=0), Key(8, scale=1.0, opacity=255, ease="out"),
                                  Key(20, rotation=0), Key(24, rotation=-6), Key(28, rotation=6), Key(32, rotation=-6),
@@ -556,7 +566,7 @@ def show(kind):
     ])
 
     def burst(name, star, count, frames, reach, rays=False):
-        tracks = []
+        tracks = [backdrop()]
         if rays:
             tracks.append(Track(names["rays"], [Key(0, scale=0.3, opacity=0, rotation=0),
                                                 Key(10, scale=1.0, opacity=220, ease="out"),
@@ -577,7 +587,7 @@ def show(kind):
                burst("ef_star3+4", "star_g", 12, 38, 140, rays=True)]
 
     def result(n, new, loop):
-        tracks = []
+        tracks = [backdrop()]
         if n >= 2:
             tracks.append(Track(names["rays"], [Key(0, rotation=0, scale=0.9 if loop else 0.2,
                                                     opacity=150 if loop else 0),
@@ -608,6 +618,22 @@ def show(kind):
     results = [result(n, new, loop) for n in range(1, 5) for new in (False, True) for loop in (False, True)]
     return Animation(f"gacha_{kind}gacha.sam", fps=fps, stage=(480, 320), images=images,
                      sections=[start] + effects + results)
+
+
+def paint_show_back(ctx, size, style_name):
+    """The show's backdrop: a deep glow of the gacha's colour round the middle."""
+    import cairo
+    s = STYLES[style_name]
+    w, h = size
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(draw.vertical_gradient(0, h, mix(s.edge, INK, 0.35), mix(s.edge, INK, 0.6)))
+    ctx.fill()
+    glow = cairo.RadialGradient(w / 2, h / 2, 10, w / 2, h / 2, w / 2)
+    glow.add_color_stop_rgba(0, 1, 1, 1, 0.45)
+    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(glow)
+    ctx.fill()
 
 
 def paint_machine(ctx, size, style_name):
