@@ -21,6 +21,7 @@
 #include "items/VQRoomLayer.h"
 #include "items/grid/VQItemCellLayer.h"
 #include "items/tutorial/VQItemTutorialLayer.h"
+#include "shop/VQShopLayer.h"
 
 using KelKit::KELButtonView;
 using KelKit::KELScrollView;
@@ -141,7 +142,7 @@ void VQItemLayer::end() {
 }
 
 void VQItemLayer::toShop() {
-    // TODO: the shop menu, VQShopLayer::create(), once it exists.
+    itemScreenLayer()->addLayer(VQShopLayer::create());
     end();
 }
 

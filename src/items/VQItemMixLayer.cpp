@@ -14,6 +14,7 @@
 #include "items/VQItemScreens.h"
 #include "items/grid/VQItemCellLayer.h"
 #include "items/tutorial/VQItemTutorialLayer.h"
+#include "shop/VQShopLayer.h"
 
 using KelKit::KELButtonView;
 using KelKit::KELScrollView;
@@ -152,7 +153,7 @@ void VQItemMixLayer::toItemBox() {
 }
 
 void VQItemMixLayer::toShop() {
-    // TODO: the shop menu, VQShopLayer::create(), once it exists.
+    itemScreenLayer()->addLayer(VQShopLayer::create());
     end();
 }
 

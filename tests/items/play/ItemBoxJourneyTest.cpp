@@ -166,6 +166,9 @@ TEST_F(ItemJourney, ABoxOfMoreThanNinePagesOnByTheLeftArrowAndRecyclesItsCells) 
     ASSERT_TRUE(press("itembox_arrow_next_right.png"));
     player->wait(0.5);
     EXPECT_TRUE(reads("1/2"));
+    // The shop button leaves for the shop menu.
+    ASSERT_TRUE(press("itembox_btn_shop.png"));
+    EXPECT_FALSE(sees("itembox_back.png"));
 }
 
 }  // namespace
