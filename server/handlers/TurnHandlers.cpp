@@ -7,6 +7,7 @@
 
 #include "server/core/Registry.h"
 #include "server/handlers/Board.h"
+#include "server/handlers/Life.h"
 
 namespace mirufo::server {
 
@@ -19,14 +20,10 @@ constexpr auto kSection = "turn";
 constexpr int kFullStock = 10;
 constexpr int kRefillSeconds = 60;
 constexpr int kHighestNumber = 10;
-constexpr int kLastStage = 4;
 /// The ticker keeps this many messages of the whole game.
 constexpr std::size_t kNewsKept = 100;
 /// Until LOVE time's own rules say otherwise, the game asks about LOVE time again on the hour.
 constexpr int kHour = 3600;
-/// What an ended life's settlement gives to the account.
-constexpr int kSettlementCoins = 10;
-constexpr int kSettlementPoints = 50;
 /// The salary grows by a tenth with every rebirth.
 constexpr double kRebirthRaise = 0.1;
 constexpr int kMarriageAllowance = 1000;
@@ -150,161 +147,16 @@ void postNews(World& world, const Account& from, const std::string& type, const 
 
 // ---- What waits at a square ----------------------------------------------------------------------------------
 
-std::string stageName(const World& world, int stage) {
-    for (const auto& entry : world.catalogue().list("life", "stages")) {
-        if (entry["id"].integer32() == stage) return entry["name"].text();
-    }
-    return {};
-}
-
 int salaryOf(const World& world, const Life& life) {
     const auto* job = world.catalogue().find("jobs", "jobs", life.jobid);
     return job ? (*job)["kyuyo"].integer32() : 0;
 }
 
-int clampedStat(int value) {
-    return std::clamp(value, 0, 99);
-}
-
-/// An event of the square's kind, drawn from the catalogue, and its changes made to the life and the account.
-json::Object drawEvent(World& world, Account& account, const std::string& code) {
-    std::vector<const json::Value*> fitting;
-    for (const auto& entry : world.catalogue().list("events", "events")) {
-        if (entry["masu"].text() == code) fitting.push_back(&entry);
-    }
-    if (fitting.empty()) return {};
-    const json::Value& entry =
-        *fitting[static_cast<std::size_t>(world.random().between(0, static_cast<std::int64_t>(fitting.size()) - 1))];
-    Life& life = account.life;
-    Avatar& avatar = account.avatar;
-    const std::int64_t money = entry["money"].integer();
-    const int chiryoku = entry["chiryoku"].integer32();
-    const int tairyoku = entry["tairyoku"].integer32();
-    const int miryoku = entry["miryoku"].integer32();
-    const int loveticket = entry["loveticket"].integer32();
-    const int point = entry["point"].integer32();
-    life.money = std::max<std::int64_t>(0, life.money + money);
-    life.chiryoku = clampedStat(life.chiryoku + chiryoku);
-    life.tairyoku = clampedStat(life.tairyoku + tairyoku);
-    life.miryoku = clampedStat(life.miryoku + miryoku);
-    avatar.loveticket = std::max(0, avatar.loveticket + loveticket);
-    avatar.point = std::max(0, avatar.point + point);
-    world.changed();
-    return json::Object{{"id", entry["id"].integer()},
-                        {"type", code},
-                        {"rare", entry["rare"].integer()},
-                        {"description", entry["text"].text()},
-                        {"imageid", entry["imageid"].integer(entry["id"].integer())},
-                        {"money", money},
-                        {"chiryoku", chiryoku},
-                        {"tairyoku", tairyoku},
-                        {"miryoku", miryoku},
-                        {"loveticket", loveticket},
-                        {"heart", entry["heart"].integer32()},
-                        {"point", point}};
-}
-
-/// The crossroads: the stage of life goes on, and the schools, then the jobs, are offered.
-json::Object crossroads(World& world, Account& account) {
-    Life& life = account.life;
-    life.kukanid = std::min(life.kukanid + 1, kLastStage);
-    life.kukan = stageName(world, life.kukanid);
-    world.changed();
-    const std::string kind = life.kukanid <= 1 ? "school" : "job";
-    json::Array choices;
-    const auto& costumes = world.catalogue().list("items", "items");
-    int n = 0;
-    for (const auto& job : world.catalogue().list("jobs", "jobs")) {
-        if (job["kind"].text() != kind) continue;
-        const json::Value* costume = costumes.empty() ? nullptr : &costumes[static_cast<std::size_t>(n) % costumes.size()];
-        choices.push_back(json::Object{{"itemid", costume ? (*costume)["id"].integer() : 0},
-                                       {"itemname", costume ? (*costume)["name"].text() : std::string()},
-                                       {"itemtype", "1"},
-                                       {"chiryoku", 5 * n},
-                                       {"tairyoku", 5 * n},
-                                       {"miryoku", 5 * n},
-                                       {"jobid", job["id"].integer()},
-                                       {"jobname", job["name"].text()}});
-        ++n;
-    }
-    return json::Object{{"default", json::Object{{"jobid", life.jobid}, {"jobname", life.job}}},
-                        {"tutorial", 0},
-                        {"list", std::move(choices)}};
-}
-
-/// The rank of a life's total among the lives that have ended in the game, this one counted.
-int rankOf(World& world, std::int64_t total) {
-    State& state = world.state();
-    json::Array totals = state.sections[kSection]["totals"].array();
-    totals.push_back(total);
-    int rank = 1;
-    for (const auto& other : totals) rank += other.integer() > total;
-    json::Object shared = state.sections[kSection].object();
-    shared.set("totals", std::move(totals));
-    state.sections.set(kSection, std::move(shared));
-    return rank;
-}
-
-/// The settlement at the goal: the life's money and family added up, the rank, the reward; the life ends here.
-json::Object settlement(World& world, Account& account) {
-    Life& life = account.life;
-    const int children = life.son + life.daughter;
-    const int childrenMoney = children * 10000;
-    const int marriageMoney = life.marriage > 0 ? 20000 : 0;
-    const std::int64_t total = life.money + childrenMoney + marriageMoney;
-    const int rank = rankOf(world, total);
-    const std::int64_t pastLives = life.pastlifetotalmoney;
-    life.pastlifetotalmoney += total;
-    life.phase = LifePhase::ended;
-    account.avatar.coin += kSettlementCoins;
-    account.avatar.point += kSettlementPoints;
-    world.changed();
-    postNews(world, account, "g", account.avatar.nickname + "さんがゴールしました！");
-    return json::Object{{"money", life.money},
-                        {"pastlifetotalmoney", pastLives},
-                        {"jobmoney", 0},
-                        {"fixedproperty", 0},
-                        {"stockmoney", 0},
-                        {"othermoney", 0},
-                        {"marriagename", life.marriagename},
-                        {"childrencount", children},
-                        {"childrenmoney", childrenMoney},
-                        {"housecount", life.housecount},
-                        {"housemoney", 0},
-                        {"stockcount", life.stockcount},
-                        {"othercount", life.othercount},
-                        {"marriagemoney", marriageMoney},
-                        {"jobname", life.job},
-                        {"totalmoney", total},
-                        {"chiryoku", life.chiryoku},
-                        {"tairyoku", life.tairyoku},
-                        {"miryoku", life.miryoku},
-                        {"initchiryoku", life.chiryoku / 10},
-                        {"inittairyoku", life.tairyoku / 10},
-                        {"initmiryoku", life.miryoku / 10},
-                        {"tenseicount", life.tensei},
-                        {"upvesalary", kRebirthRaise * life.tensei},
-                        {"nexttenseicount", life.tensei + 1},
-                        {"nextvesalary", kRebirthRaise * (life.tensei + 1)},
-                        {"rank", rank},
-                        {"totalrank", rank},
-                        {"coin", kSettlementCoins},
-                        {"point", kSettlementPoints},
-                        {"itemlist", json::Array{}},
-                        {"joblist", json::Array{}}};
-}
-
 /// What waits where the car stopped, one kind an answer, in the order the player meets them.
 json::Array actionsAt(World& world, Account& account, const std::string& code) {
     json::Array list;
-    if (code == "+" || code == "-" || code == "H") {
-        auto event = drawEvent(world, account, code);
-        if (!event.empty()) list.push_back(json::Object{{"event", std::move(event)}});
-    } else if (code == "K") {
-        list.push_back(json::Object{{"kiro", crossroads(world, account)}});
-    } else if (code == "G") {
-        list.push_back(json::Object{{"kessan", settlement(world, account)}});
-    }
+    if (auto action = life::actionAt(world, account, code)) list.push_back(std::move(*action));
+    if (code == "G") postNews(world, account, "g", account.avatar.nickname + "さんがゴールしました！");
     // TODO: a shop square ("S") opens the property shop here once the property rules are in.
     return list;
 }
@@ -366,12 +218,17 @@ Reply onAction(Call& call) {
     World& world = call.world();
     Account& account = call.account();
     json::Array waiting = actions(world, account);
-    if (!waiting.empty()) {
+    const std::size_t stored = waiting.size();
+    while (!waiting.empty()) {
         json::Object next = waiting.front().object();
-        waiting.erase(waiting.begin());
+        // A crossroads, or an event that asks a choice, is served again until the player's answer is in.
+        const life::Serve served = life::serve(world, account, next);
+        if (served != life::Serve::again) waiting.erase(waiting.begin());
+        if (served == life::Serve::over) continue;
         storeActions(world, account, std::move(waiting));
         return Reply::ok(std::move(next));
     }
+    if (stored > 0) storeActions(world, account, std::move(waiting));
     Reply reply = Reply::ng();
     // A life that has ended goes on at the start of the next.
     if (account.life.phase != LifePhase::playing) {

@@ -4,10 +4,10 @@
 #include "api/records/VQGameKessan.h"
 #include "engine/text/EditBox.h"
 #include "settlement/VQGameKessanRadioLayer.h"
+#include "shop/VQChargingItemLayer.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELView.h"
 
-class VQChargingItemLayer;
 class VQGameWindow;
 
 /// The settlement at the goal: one page at a time, the goal message, the life's assets, this life's rank and the
@@ -18,6 +18,7 @@ class VQGameKessanLayer : public KelKit::KELView,
                           public KelKit::KELButtonViewDelegate,
                           public engine::EditBoxListener,
                           public VQGameKessanRadioLayerDelegate,
+                          public VQChargingItemLayerDelegate,
                           public VQAPIDelegate {
 public:
     /// Every page's buttons report to the one handler, which knows them by these tags.
@@ -82,7 +83,7 @@ public:
     void showTenseiBoard();
     /// The buy button's action, which buys nothing.
     void showChargingItem();
-    virtual void vqChargingItemLayerOnBack(VQChargingItemLayer* layer);
+    void vqChargingItemLayerOnBack(VQChargingItemLayer* layer) override;
 
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
     void changedRadio(VQGameKessanRadioLayer* group) override;

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/DigitLabel.h"
+#include "events/BoardLink.h"
 #include "settlement/VQGameKessanLayer.h"
 
 namespace {
@@ -76,8 +77,7 @@ void VQGameKessanLayer::showTenseiBoard() {
 
 void VQGameKessanLayer::showChargingItem() {}
 
-void VQGameKessanLayer::vqChargingItemLayerOnBack(VQChargingItemLayer*) {
-    // The settlement opens no coin purchase, so no coin-purchase screen ever comes back here; the page is built
-    // again all the same.
+void VQGameKessanLayer::vqChargingItemLayerOnBack(VQChargingItemLayer* layer) {
+    boardlink::closeOnOverlay(layer);
     showTenseiBoard();
 }

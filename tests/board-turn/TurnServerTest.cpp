@@ -89,7 +89,11 @@ TEST_F(TurnServer, AMoveIsCutAtCrossroadsAndGoalAndPaysThePayDaysOnTheWay) {
     EXPECT_EQ(action["deme"].integer(), 10);
     EXPECT_EQ(action["movedmasucount"].integer(), 2);
     EXPECT_EQ(life()["kukanid"].integer(), 1);
-    EXPECT_EQ(drainActions(), (std::vector<std::string>{"kiro"}));
+    // The crossroads comes again until the player's choice has gone through.
+    EXPECT_TRUE(post("/onAction.api", {}, key)["kiro"].isObject());
+    EXPECT_TRUE(post("/onAction.api", {}, key)["kiro"].isObject());
+    EXPECT_EQ(post("/onKiroSelection.api", {{"jobids", "0,0,0,0,0,0"}}, key)["status"].text(), "OK");
+    EXPECT_EQ(drainActions(), std::vector<std::string>{});
 
     const int payDay = firstSquare("$", crossroads);
     placeCar(payDay - 1, 1);
