@@ -6,7 +6,7 @@ and "item<id>_head_<sex>.png". Other modules dress the avatar in their own costu
 
 import math
 
-from kit import EmojiPicture, Picture
+from kit import Picture
 from kit import draw
 from kit.palette import INK, STYLES, WHITE, mix
 
@@ -230,6 +230,17 @@ class CostumeHead(AvatarPart):
             outlined(ctx, STYLES["yellow"].bottom, OUTLINE, STYLES["yellow"].edge)
 
 
+class Nothing(Picture):
+    """A picture that shows nothing, for what is worn when nothing is."""
+
+    def __init__(self, name, size):
+        super().__init__(name, size)
+        self.look = LOOK
+
+    def draw(self, ctx):
+        pass
+
+
 def costume(item_id, shirt, bottom, hat=None, hat_colour=STYLES["sky"].bottom, emblem=None, dress=False):
     """The four pictures of costume `item_id`: its clothes and its headwear, for him and for her."""
     pictures = []
@@ -244,8 +255,8 @@ def assets():
         AvatarBase("avatar_base.png"),
         *[Face(f"face0_{sex}.png", sex) for sex in SEXES],
         *[Hair(f"hair0_{sex}.png", sex) for sex in SEXES],
-        # Costume 0, the clothes of a player who has not dressed yet, and foot item 0, plain shoes.
+        # Costume 0, the clothes of a player who has not dressed yet, and foot item 0: nothing beside the feet,
+        # which wear the base's own shoes. Every item picture shares one size.
         *costume(0, STYLES["mint"].bottom, STYLES["sky"].edge),
-        # Every item picture shares one size.
-        EmojiPicture("item0.png", (80, 80), "👟"),
+        Nothing("item0.png", (80, 80)),
     ]
