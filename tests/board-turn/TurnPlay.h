@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <picojson.h>
 
@@ -22,10 +23,16 @@ protected:
 
     /// From now on the path gets this answer, and is counted.
     void answer(const std::string& path, const std::string& body, int status = 200) {
+        routed.push_back(kServer + path);
         engine::InMemoryHttp::getInstance()->route(kServer + path, [this, path, body, status](const engine::HttpCall&) {
             ++asked[path];
             return engine::HttpAnswer{status, body};
         });
+    }
+
+    void TearDown() override {
+        for (const std::string& route : routed) engine::InMemoryHttp::getInstance()->unroute(route);
+        BoardPlay::TearDown();
     }
 
     /// Lets the game run until the condition holds, for at most `limit` seconds.
@@ -54,7 +61,7 @@ protected:
     T* child(int tag) const {
         return VQGameLayer::getInstance()->getChildByTag<T>(tag);
     }
-    /// The text of a label of the board, or of its dashboard.
+    /// The text of a text label of the board, or of its dashboard.
     std::string text(int tag) const {
         auto* label = child<engine::Label>(tag);
         if (!label) {
@@ -74,6 +81,7 @@ protected:
     }
 
     std::map<std::string, int> asked;
+    std::vector<std::string> routed;
 };
 
 }  // namespace mirufo::test
