@@ -57,7 +57,7 @@ class HeaderBack(Picture):
             draw.colour(ctx, WHITE, 0.45)
             ctx.fill()
         # Fields: the job at the left, the money at the right (the coin button sits between them), the stats above.
-        for x, y, fw, fh in ((74, 18, 156, 18), (258, 18, 154, 18)):
+        for x, y, fw, fh in ((74, 16.5, 156, 17), (258, 16.5, 154, 17)):
             draw.rounded_rect(ctx, x, y, fw, fh, fh / 2)
             draw.colour(ctx, PAPER, 0.93)
             ctx.fill_preserve()
@@ -287,6 +287,31 @@ class LoveTimeButton(Picture):
         ctx.fill()
         draw.emoji(ctx, "💗" if self.open else "💤", (w / 2, 15), 18)
         draw.caption(ctx, "LOVE", (3, 25, w - 6, 13), 12, WHITE, s.edge, 2)
+
+
+class MenuButton(Picture):
+    """The button of the game menu on the left dashboard: dice over the word."""
+
+    def __init__(self, name):
+        super().__init__(name, (56, 44))
+        self.look = LOOK
+
+    def draw(self, ctx):
+        s = style("orange")
+        w, h = self.size
+        body = lambda: draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 5, 14)  # noqa: E731
+        draw.drop_shadow(ctx, body, offset=2, alpha=0.3)
+        body()
+        _fill(ctx, s.top, s.bottom, 1.5, h - 3.5)
+        ctx.fill_preserve()
+        draw.colour(ctx, s.edge)
+        ctx.set_line_width(2.2)
+        ctx.stroke()
+        draw.rounded_rect(ctx, 5, 4, w - 10, 12, 6)
+        draw.colour(ctx, WHITE, 0.3)
+        ctx.fill()
+        draw.emoji(ctx, "🎲", (w / 2, 15), 18)
+        draw.caption(ctx, "ゲーム", (3, 25, w - 6, 13), 12, WHITE, s.edge, 2)
 
 
 # ---- The game menu -------------------------------------------------------------------------------------------
@@ -681,7 +706,7 @@ def assets():
         *stock,
         LoveTimeButton("main_btn_lovetime.png", True),
         LoveTimeButton("main_btn_lovetime_off.png", False),
-        Button("main_btn_submenu.png", (56, 44), "ゲーム", style="orange", icon="🎲", caption_size=11),
+        MenuButton("main_btn_submenu.png"),
         *menu,
         *balloons,
         TickerStrip("common_game_window_back.png", (256, 22)),

@@ -2,12 +2,15 @@
 // stops, the spins that come back with time, the news of the ticker and the trophies to announce.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "server/core/Registry.h"
 #include "server/handlers/Board.h"
+#include "server/handlers/ItemBox.h"
 #include "server/handlers/Life.h"
+#include "server/handlers/PropertyShop.h"
 
 namespace mirufo::server {
 
@@ -68,34 +71,39 @@ void storeActions(World& world, Account& account, json::Array list) {
 
 // ---- Spins and time ------------------------------------------------------------------------------------------
 
-/// Gives back the spins that time has brought, and tells the life how long the next one takes. A full stock has
-/// no next one.
+/// The moment the next spin comes back, as the life's records keep it; none while the stock is full.
+std::optional<std::int64_t> refillAt(const Account& account) {
+    const auto* turn = account.sections.find(kSection);
+    if (!turn || (*turn)["life"].integer() != account.life.id || !(*turn)["refillat"].isNumber()) return std::nullopt;
+    return (*turn)["refillat"].integer();
+}
+
+/// Gives back the spins that time has brought, and tells the life how long the next one takes; a full stock has no
+/// next one. Only what time changes is written.
 void refill(World& world, Account& account) {
     Life& life = account.life;
     if (life.phase != LifePhase::playing) return;
-    auto& turn = section(world, account);
     const std::int64_t now = world.seconds();
-    if (life.roulette >= kFullStock) {
-        if (turn.find("refillat") || life.remain != 0) {
-            turn.erase("refillat");
-            life.remain = 0;
-            world.changed();
-        }
-        return;
-    }
-    std::int64_t at = turn["refillat"].integer(now + kRefillSeconds);
-    while (at <= now && life.roulette < kFullStock) {
+    const auto stored = refillAt(account);
+    std::int64_t at = stored.value_or(now + kRefillSeconds);
+    while (life.roulette < kFullStock && at <= now) {
         ++life.roulette;
         at += kRefillSeconds;
+        world.changed();
     }
     if (life.roulette >= kFullStock) {
-        turn.erase("refillat");
+        if (stored) {
+            section(world, account).erase("refillat");
+            world.changed();
+        }
         life.remain = 0;
-    } else {
-        turn.set("refillat", at);
-        life.remain = static_cast<int>(at - now);
+        return;
     }
-    world.changed();
+    if (stored != at) {
+        section(world, account).set("refillat", at);
+        world.changed();
+    }
+    life.remain = static_cast<int>(at - now);
 }
 
 /// A new day since the login: the next turn's end asks the player to log in again.
@@ -110,10 +118,7 @@ void passTime(World& world, Account& account) {
     refill(world, account);
     noticeNewDay(world, account);
     // The game asks about LOVE time again when this runs out, so it never runs out at once.
-    if (account.life.ltremain <= 0) {
-        account.life.ltremain = static_cast<int>(kHour - world.seconds() % kHour);
-        world.changed();
-    }
+    if (account.life.ltremain <= 0) account.life.ltremain = static_cast<int>(kHour - world.seconds() % kHour);
 }
 
 /// Takes the spin from the stock; at 0 the spin is still played, as a refusal would only send the player back to
@@ -155,9 +160,12 @@ int salaryOf(const World& world, const Life& life) {
 /// What waits where the car stopped, one kind an answer, in the order the player meets them.
 json::Array actionsAt(World& world, Account& account, const std::string& code) {
     json::Array list;
-    if (auto action = life::actionAt(world, account, code)) list.push_back(std::move(*action));
+    if (code == "S") {
+        list.push_back(json::Object{{"shop", 1}});
+    } else if (auto action = life::actionAt(world, account, code)) {
+        list.push_back(std::move(*action));
+    }
     if (code == "G") postNews(world, account, "g", account.avatar.nickname + "さんがゴールしました！");
-    // TODO: a shop square ("S") opens the property shop here once the property rules are in.
     return list;
 }
 
@@ -217,10 +225,18 @@ Reply onRoulette(Call& call) {
 Reply onAction(Call& call) {
     World& world = call.world();
     Account& account = call.account();
+    // An open property shop stays the answer until the player leaves it; the property rules add its offers.
+    if (property::shopOpen(account)) return Reply::ok();
     json::Array waiting = actions(world, account);
     const std::size_t stored = waiting.size();
     while (!waiting.empty()) {
         json::Object next = waiting.front().object();
+        if (next.find("shop")) {
+            waiting.erase(waiting.begin());
+            storeActions(world, account, std::move(waiting));
+            property::openShop(world, account);
+            return Reply::ok();
+        }
         // A crossroads, or an event that asks a choice, is served again until the player's answer is in.
         const life::Serve served = life::serve(world, account, next);
         if (served != life::Serve::again) waiting.erase(waiting.begin());
@@ -276,10 +292,11 @@ Reply getTelop(Call& call) {
     return Reply::ok({{"telop", std::move(telop)}});
 }
 
-/// The trophies that the items' records say were earned and that no answer has announced yet.
+/// The trophies earned by now that no answer has announced yet.
 Reply getTrophy(Call& call) {
     World& world = call.world();
     Account& account = call.account();
+    itembox::updateTrophies(world, account);
     auto& turn = section(world, account);
     json::Array told = turn["trophiestold"].array();
     json::Array fresh;

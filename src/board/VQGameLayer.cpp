@@ -15,9 +15,9 @@
 #include "board/VQGameMapLayer.h"
 #include "board/VQGameMoneyLayer.h"
 #include "board/VQGameTelopLayer.h"
+#include "daily/VQGameTweetLayer.h"
 #include "daily/book/VQBookLayer.h"
 #include "daily/property/VQGamePropertyListLayer.h"
-#include "daily/VQGameTweetLayer.h"
 #include "engine/actions/Action.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -72,7 +72,7 @@ const TextStyle kDashboardStyle{
     .size = 13, .color = kWhiteText, .box = {180, 20}, .align = engine::TextAlign::right, .anchor = {1, 0.5f}};
 
 std::string sexPicture(const std::string& stem) {
-    return stem + VQLife::getInstance()->getSex() + ".png";
+    return stem + VQAvatarCellLayer::pictureSex(VQLife::getInstance()->getSex()) + ".png";
 }
 
 /// One stat of the header: its icon and its number drawn from the stat's own digits.
@@ -84,11 +84,20 @@ struct StatPlace {
     Point digitsAt;
 };
 const StatPlace kStats[] = {
-    {VQGameLayer::kIntelTag, "main_status_parameter_chiryoku.png", {275, 310}, "main_status_num_chiryoku.png",
+    {VQGameLayer::kIntelTag,
+     "main_status_parameter_chiryoku.png",
+     {275, 310},
+     "main_status_num_chiryoku.png",
      {283, 304}},
-    {VQGameLayer::kVitalTag, "main_status_parameter_tairyoku.png", {324, 310}, "main_status_num_tairyoku.png",
+    {VQGameLayer::kVitalTag,
+     "main_status_parameter_tairyoku.png",
+     {324, 310},
+     "main_status_num_tairyoku.png",
      {336, 304}},
-    {VQGameLayer::kCharmTag, "main_status_parameter_miryoku.png", {375, 310}, "main_status_num_miryoku.png",
+    {VQGameLayer::kCharmTag,
+     "main_status_parameter_miryoku.png",
+     {375, 310},
+     "main_status_num_miryoku.png",
      {384, 304}},
 };
 
@@ -204,7 +213,8 @@ bool VQGameLayer::init() {
     placeButton(dashboard, "main_btn_submenu.png", this, {7, 77}, kGameMenuButtonTag);
 
     VQAvatar* avatar = VQAvatar::getInstance();
-    VQAvatarCellLayer* figure = VQAvatarCellLayer::create(avatar->getItemID(), avatar->getFItemID(), life->getSex(), this);
+    VQAvatarCellLayer* figure =
+        VQAvatarCellLayer::create(avatar->getItemID(), avatar->getFItemID(), life->getSex(), this);
     figure->setScale(0.5f);
     figure->setPosition({35, 285});
     addChild(figure, 0, kAvatarTag);
@@ -379,7 +389,8 @@ void VQGameLayer::showGameMenu() {
     placeSprite(menu, "submenu.png", {240, 160 + frame.height / 2 - 5});
     KELButtonView* close = KELButtonView::buttonWithFile("common_game_btn_close.png", this);
     const Size closeSize = close->getContentSize();
-    close->setPosition({240 + frame.width / 2 - closeSize.width / 2 - 5, 160 + frame.height / 2 - closeSize.height / 2 - 5});
+    close->setPosition(
+        {240 + frame.width / 2 - closeSize.width / 2 - 5, 160 + frame.height / 2 - closeSize.height / 2 - 5});
     menu->addChild(close, 0, kGameMenuCloseTag);
 
     const bool open = VQLife::getInstance()->getLtOpen();

@@ -81,10 +81,9 @@ void VQGameLayer::showActions(const JsonReader& answer) {
     }
     if (const auto shop = answer.object("propertyshop")) {
         const std::int64_t money = VQLife::getInstance()->getMoney();
-        const auto entries = readAll<VQGamePropertyShopData>(
-            shop->objects("list"), [money](const JsonReader& entry) {
-                return VQGamePropertyShopData::createFrom(entry, money);
-            });
+        const auto entries = readAll<VQGamePropertyShopData>(shop->objects("list"), [money](const JsonReader& entry) {
+            return VQGamePropertyShopData::createFrom(entry, money);
+        });
         KelKit::KELView* screen = VQGamePropertyShopLayer::createWithPropertyShopData(entries);
         screen->setTag(kActionViewTag);
         addLayer(screen);

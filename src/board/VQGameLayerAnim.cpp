@@ -29,7 +29,8 @@ constexpr float kCarFadeOut = 0.2f;
 KelKit::KELView* makeAnimationView() {
     KelKit::KELView* view = KelKit::KELView::create();
     view->setContentSize(kDesignSize);
-    KelKit::KELButtonView* blocker = KelKit::KELButtonView::buttonWithNode(engine::Node::create(), nullptr, kDesignSize);
+    KelKit::KELButtonView* blocker =
+        KelKit::KELButtonView::buttonWithNode(engine::Node::create(), nullptr, kDesignSize);
     blocker->setTouchDownEffectEnable(false);
     view->addChild(blocker);
     return view;

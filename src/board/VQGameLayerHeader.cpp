@@ -51,10 +51,10 @@ constexpr auto kDateChangeDefault = "日付が変わりました。";
 
 engine::Action* balloonActions(int change) {
     const float rise = change >= 0 ? kRise : -kRise;
-    return engine::Sequence::create(
-        {engine::ScaleTo::create(kSwellSeconds, 1), engine::DelayTime::create(kStaySeconds),
-         engine::Spawn::create({engine::MoveBy::create(kRiseSeconds, {0, rise}), engine::FadeOut::create(kRiseSeconds)}),
-         engine::RemoveSelf::create()});
+    return engine::Sequence::create({engine::ScaleTo::create(kSwellSeconds, 1), engine::DelayTime::create(kStaySeconds),
+                                     engine::Spawn::create({engine::MoveBy::create(kRiseSeconds, {0, rise}),
+                                                            engine::FadeOut::create(kRiseSeconds)}),
+                                     engine::RemoveSelf::create()});
 }
 
 void setText(engine::Node* node, const std::string& text) {
@@ -69,8 +69,8 @@ void setText(engine::Node* node, const std::string& text) {
 void setSexPicture(engine::Node* parent, int tag, const std::string& stem) {
     auto* sprite = parent ? parent->getChildByTag<engine::Sprite>(tag) : nullptr;
     if (!sprite) return;
-    engine::Texture* texture =
-        engine::TextureCache::shared().addImage(stem + VQLife::getInstance()->getSex() + ".png");
+    engine::Texture* texture = engine::TextureCache::shared().addImage(
+        stem + VQAvatarCellLayer::pictureSex(VQLife::getInstance()->getSex()) + ".png");
     if (!texture) return;
     const engine::Rect frame = sprite->getTextureRect();
     sprite->setTexture(texture);

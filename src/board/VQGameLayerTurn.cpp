@@ -133,7 +133,8 @@ bool VQGameLayer::onJobMap() const {
 void VQGameLayer::showRoulette() {
     if (getLayerWithTag(kRouletteViewTag)) return;
     const int ticket = onJobMap() ? -1 : VQLife::getInstance()->getNextDeme();
-    VQRouletteLayer* wheel = VQRouletteLayer::create(VQRouletteLayerType10, this, 0, kWheelCentre, 1, true, true, ticket);
+    VQRouletteLayer* wheel =
+        VQRouletteLayer::create(VQRouletteLayerType10, this, 0, kWheelCentre, 1, true, true, ticket);
     if (!wheel) return;
     wheel->setTag(kRouletteViewTag);
     addLayer(wheel);

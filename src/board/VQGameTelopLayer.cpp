@@ -56,16 +56,16 @@ void VQGameTelopLayer::showNext() {
     engine::Node* view = strip ? strip->getChildByTag(kTextViewTag) : nullptr;
     if (!view) return;
     const Size clip = view->getContentSize();
-    const TextStyle style{.size = 14, .color = VQGameTelop::colorOfType(type), .align = engine::TextAlign::left,
-                          .anchor = {0, 0.5f}};
+    const TextStyle style{
+        .size = 14, .color = VQGameTelop::colorOfType(type), .align = engine::TextAlign::left, .anchor = {0, 0.5f}};
     engine::Label* label = placeLabel(view, content, style, {clip.width + kInset, clip.height / 2});
     const float width = label->getContentSize().width;
     const float run = width + clip.width + kInset;
     const engine::Weak<VQGameTelopLayer> self(this);
-    label->runAction(engine::Sequence::create({engine::MoveBy::create(run / kSpeed, {-run, 0}),
-                                               engine::CallFunc::create([self, label] {
-                                                   if (VQGameTelopLayer* telop = self) telop->telopRemove(label);
-                                               })}));
+    label->runAction(engine::Sequence::create(
+        {engine::MoveBy::create(run / kSpeed, {-run, 0}), engine::CallFunc::create([self, label] {
+             if (VQGameTelopLayer* telop = self) telop->telopRemove(label);
+         })}));
     runAction(engine::Sequence::create({engine::DelayTime::create((run - clip.width + 2 * kInset) / kSpeed),
                                         engine::CallFunc::create([this] { showNext(); })}));
     if (m_shownCount == 0) {

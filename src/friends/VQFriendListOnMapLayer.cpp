@@ -4,7 +4,7 @@
 #include "board/VQGameLayer.h"
 
 VQFriendListOnMapLayer* VQFriendListOnMapLayer::createWithFriendsAndSemiFriends(VQFriends* friends,
-                                                                              VQSemiFriends* semiFriends) {
+                                                                                VQSemiFriends* semiFriends) {
     VQFriendListOnMapLayer* list = engine::create<VQFriendListOnMapLayer>();
     if (list) {
         list->m_friends = friends;

@@ -153,9 +153,15 @@ TEST_F(TurnServer, TheGoalSettlesTheLifeAndTheNextStartsOver) {
 }
 
 TEST_F(TurnServer, EachTickerMessageAndTrophyGoesOutOnce) {
+    // The welcome, and LOVE time's opening when it is open now.
     const auto first = post("/getTelop.api", {}, key)["telop"].array();
-    ASSERT_EQ(first.size(), 1u);
+    ASSERT_FALSE(first.empty());
     EXPECT_EQ(first[0]["type"].text(), "o");
+    const bool loveTime = life()["ltopen"].integer() != 0;
+    EXPECT_EQ(first.size(), loveTime ? 2u : 1u);
+    if (loveTime) {
+        EXPECT_EQ(first[1]["type"].text(), "L");
+    }
     EXPECT_TRUE(post("/getTelop.api", {}, key)["telop"].array().empty());
 
     // Another player reaches the goal: the news comes to this player once, and not to the one who made it.
