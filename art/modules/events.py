@@ -153,45 +153,47 @@ def banner_assets():
 # ---- The point roulette and the pay day ----------------------------------------------------------------------
 
 def paint_point_window(ctx, size):
-    """The point roulette's board: the rule in words, and the place where the points per pip stand."""
+    """The point roulette's board: the rule in words, and the box where the game writes the points per pip, 80
+    points above the screen's foot."""
     w, h = size
     board(ctx, 2, 2, w - 4, h - 6, radius=14, fill_style="note")
-    draw.emoji(ctx, "🎯", (54, 60), 52)
-    draw.emoji(ctx, "🌟", (w - 52, 62), 44)
-    draw.caption(ctx, "ルーレットをまわして", (20, 26, w - 40, 24), 17, INK, "", 0)
-    draw.caption(ctx, "出た目 ×", (24, h - 96, w / 2 - 20, 34), 22, STYLES["orange"].edge, WHITE, 3)
-    # The number that the game writes goes in this box.
-    box = (w / 2 - 2, h - 104, 76, 46)
+    draw.caption(ctx, "ルーレットをまわして", (20, 24, w - 40, 24), 17, INK, "", 0)
+    draw.caption(ctx, "出た目の数だけポイントがもらえるよ！", (20, 50, w - 40, 22), 14, INK, "", 0)
+    draw.emoji(ctx, "🎯", (70, 118), 54)
+    draw.emoji(ctx, "🌟", (w - 70, 118), 50)
+    row = h - 32
+    box = (128, row - 22, 80, 44)
+    draw.caption(ctx, "出た目 ×", (14, row - 16, 112, 32), 20, STYLES["orange"].edge, WHITE, 3)
     draw.rounded_rect(ctx, *box, 12)
     draw.colour(ctx, WHITE)
     ctx.fill_preserve()
     draw.colour(ctx, STYLES["yellow"].edge)
     ctx.set_line_width(2.5)
     ctx.stroke()
-    draw.caption(ctx, "ポイント", (w / 2 + 78, h - 96, 80, 34), 20, STYLES["orange"].edge, WHITE, 3)
-    draw.caption(ctx, "がもらえるよ！", (20, h - 52, w - 40, 24), 16, INK, "", 0)
+    draw.caption(ctx, "ポイント", (214, row - 16, 90, 32), 20, STYLES["orange"].edge, WHITE, 3)
 
 
 def paint_payday_lines(ctx, size):
-    """The ruled lines of the pay-day table, under its five rows."""
+    """The ruled lines of the pay-day table: one over its first row and one under each row but the last, whose
+    rows lie 19 to 20 points apart from 18 points below the picture's top."""
     w, h = size
-    board(ctx, 1.5, 1.5, w - 3, h - 4, radius=10, fill_style="note", edge_width=2, shadow=False)
-    for i in range(1, 5):
-        y = 1.5 + (h - 4) * i / 5
-        ctx.move_to(12, y)
-        ctx.line_to(w - 12, y)
-    draw.colour(ctx, STYLES["cream"].edge, 0.6)
-    ctx.set_line_width(1)
-    ctx.set_dash([3, 3])
+    for y in (8, 27.5, 47, 67, 86.5):
+        ctx.move_to(8, y)
+        ctx.line_to(w - 8, y)
+    draw.colour(ctx, STYLES["cream"].edge, 0.7)
+    ctx.set_line_width(1.2)
+    ctx.set_dash([4, 3])
     ctx.stroke()
     ctx.set_dash([])
 
 
 def paint_row_caption(ctx, size, text, emoji):
-    """A caption of a row, read from the left: its mark and its word."""
+    """A caption of a row, read from its left edge: its mark and its word, all rows in one size."""
     w, h = size
     draw.emoji(ctx, emoji, (h / 2, h / 2), h * 0.9)
-    draw.caption(ctx, text, (h + 2, 0, w - h - 2, h), h * 0.75, INK, "", 0)
+    text_size = h * 0.72
+    width, _ = draw.text_extent(ctx, text, text_size)
+    draw.caption(ctx, text, (h + 2, 0, min(width + 2, w - h - 2), h), text_size, INK, "", 0)
 
 
 def paint_dollar(ctx, size):
@@ -200,10 +202,11 @@ def paint_dollar(ctx, size):
 
 
 def payday_assets():
-    rows = [("pay.png", 40, "給料", "💴"), ("payday_rencarnation_bonus.png", 118, "転生ボーナス", "🔄"),
-            ("payday_exactly_bonus.png", 120, "ぴったりボーナス", "🎯"),
-            ("payday_partner_allowance.png", 80, "配偶者手当", "💑"),
-            ("payday_child_allowance.png", 66, "子ども手当", "👶")]
+    # The rows' centres are the screen's; each caption is as wide as brings its left edge to x 80.
+    rows = [("pay.png", 64, "給料", "💴"), ("payday_rencarnation_bonus.png", 142, "転生ボーナス", "🔄"),
+            ("payday_exactly_bonus.png", 144, "ぴったりボーナス", "🎯"),
+            ("payday_partner_allowance.png", 104, "配偶者手当", "💑"),
+            ("payday_child_allowance.png", 90, "子ども手当", "👶")]
     return [
         Drawn("common_game_window_s_point.png", (320, 220), paint_point_window),
         Drawn("payday_line.png", (300, 100), paint_payday_lines),
