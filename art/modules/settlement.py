@@ -52,10 +52,12 @@ def paint_board(ctx, size, fill_style="note", heading=None, heading_style="orang
 
 
 def paint_label(ctx, size, text, emoji):
-    """A row's name, read from the left: its mark and its word."""
+    """A row's name, read from its left edge: its mark and its word, every row in one size."""
     w, h = size
     draw.emoji(ctx, emoji, (h / 2 + 1, h / 2), h * 0.95)
-    draw.caption(ctx, text, (h + 3, 0, w - h - 3, h), h * 0.8, INK, "", 0, shrink=True)
+    text_size = h * 0.8
+    width, _ = draw.text_extent(ctx, text, text_size)
+    draw.caption(ctx, text, (h + 3, 0, min(width + 2, w - h - 3), h), text_size, INK, "", 0)
 
 
 def paint_text(ctx, size, text, text_size=13, colour=INK):
@@ -65,18 +67,22 @@ def paint_text(ctx, size, text, text_size=13, colour=INK):
 
 # ---- The settlement's results --------------------------------------------------------------------------------
 
-def paint_lines(ctx, size, rows):
-    """Dashed lines between the rows of a table."""
+def paint_sum_lines(ctx, size):
+    """The ranking's sums: a dashed line between its two lives, and the line of the sum under them, for rows 20 and
+    30 points apart about the picture's middle."""
     w, h = size
-    for i in range(1, rows):
-        y = h * i / rows
-        ctx.move_to(6, y)
-        ctx.line_to(w - 6, y)
+    ctx.move_to(6, h / 2 - 25)
+    ctx.line_to(w - 6, h / 2 - 25)
     draw.colour(ctx, STYLES["cream"].edge, 0.7)
     ctx.set_line_width(1.2)
     ctx.set_dash([4, 3])
     ctx.stroke()
     ctx.set_dash([])
+    ctx.move_to(6, h / 2)
+    ctx.line_to(w - 6, h / 2)
+    draw.colour(ctx, STYLES["orange"].edge, 0.8)
+    ctx.set_line_width(2)
+    ctx.stroke()
 
 
 def result_assets():
@@ -86,11 +92,11 @@ def result_assets():
     return [
         Caption("assets_result1.png", (240, 30), "人生の総決算", style="orange"),
         Caption("assets_ranking.png", (240, 30), "ランキング", style="purple"),
-        *[Drawn(f"assets_result_{key}.png", (72, 14), paint_label, text=text, emoji=emoji)
+        *[Drawn(f"assets_result_{key}.png", (64, 14), paint_label, text=text, emoji=emoji)
           for key, text, emoji in rows],
         Caption("assets_result.png", (200, 22), "総資産", style="orange"),
         Drawn("assets_rank.png", (260, 46), paint_board, fill_style="note"),
-        Drawn("assets_rank_line.png", (280, 66), paint_lines, rows=3),
+        Drawn("assets_rank_line.png", (280, 66), paint_sum_lines),
         Drawn("assets_totalrank.png", (220, 42), paint_board, fill_style="note", heading="生涯ランキング",
               heading_style="purple"),
         EmojiPicture("item_pay1.png", (64, 64), "💴", plate="yellow"),
@@ -112,23 +118,24 @@ def paint_field(ctx, size):
     ctx.stroke()
 
 
-def paint_option(ctx, size, emoji, text, option_style):
+def paint_option(ctx, size, emoji, option_style):
+    """An option of the form: its mark on a plate of its colour. Options stand 30 points apart on the
+    confirmation, so each is narrower than that."""
     w, h = size
     s = style(option_style)
-    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, h / 2 - 1.5)
+    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, 7)
     ctx.set_source(draw.vertical_gradient(0, h, s.top, s.bottom))
     ctx.fill_preserve()
     draw.colour(ctx, s.edge)
     ctx.set_line_width(1.5)
     ctx.stroke()
-    draw.emoji(ctx, emoji, (h / 2 + 2, h / 2), h * 0.7)
-    draw.caption(ctx, text, (h - 2, 0, w - h, h), h * 0.55, WHITE, s.edge, 1.4)
+    draw.emoji(ctx, emoji, (w / 2, h / 2), h * 0.72)
 
 
 def paint_marker(ctx, size, colour):
     """The glow under the selected option."""
     w, h = size
-    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, h / 2 - 1)
+    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, 9)
     draw.colour(ctx, colour, 0.85)
     ctx.set_line_width(3)
     ctx.stroke_preserve()
@@ -146,10 +153,10 @@ def paint_thanks(ctx, size):
                    bold=True)
 
 
-OPTIONS = [("post_ic_chiryoku1.png", "💡", "知力", "sky"), ("post_ic_tairyoku1.png", "💪", "体力", "mint"),
-           ("post_ic_miryoku1.png", "💖", "魅力", "pink"), ("post_ic_shisan1.png", "💰", "お金", "yellow"),
-           ("post_ic_plus1.png", "⬆️", "プラス", "orange"), ("post_ic_minus1.png", "⬇️", "マイナス", "sky"),
-           ("post_ic_normal1.png", "⭐", "ふつう", "mint"), ("post_ic_rare1.png", "🌟", "レア", "purple")]
+OPTIONS = [("post_ic_chiryoku1.png", "💡", "sky"), ("post_ic_tairyoku1.png", "💪", "mint"),
+           ("post_ic_miryoku1.png", "💖", "pink"), ("post_ic_shisan1.png", "💰", "yellow"),
+           ("post_ic_plus1.png", "⬆️", "orange"), ("post_ic_minus1.png", "⬇️", "sky"),
+           ("post_ic_normal1.png", "⭐", "mint"), ("post_ic_rare1.png", "🌟", "purple")]
 
 
 def form_assets():
@@ -168,13 +175,13 @@ def form_assets():
         Caption("post_event_input_text.png", (300, 20), "どんなイベントか書いてね", style="orange"),
         Caption("post_event_input_note_text.png", (120, 14), "（100文字まで）", style="grey"),
         Drawn("post_form_input.png", (300, 48), paint_field),
-        Drawn("post_form_back1.png", (92, 74), paint_board, heading="ステータス", heading_style="sky"),
+        Drawn("post_form_back1.png", (92, 84), paint_board, heading="ステータス", heading_style="sky"),
         Drawn("post_form_back2.png", (100, 74), paint_board, heading="マス", heading_style="orange"),
         Drawn("post_form_back3.png", (100, 74), paint_board, heading="レア度", heading_style="purple"),
-        *[Drawn(name, (40, 22), paint_option, emoji=emoji, text=text, option_style=option_style)
-          for name, emoji, text, option_style in OPTIONS],
-        Drawn("post_ic_back1.png", (46, 28), paint_marker, colour="#FFB300"),
-        Drawn("post_ic_back2.png", (44, 26), paint_marker, colour="#FFD54A"),
+        *[Drawn(name, (28, 24), paint_option, emoji=emoji, option_style=option_style)
+          for name, emoji, option_style in OPTIONS],
+        Drawn("post_ic_back1.png", (36, 32), paint_marker, colour="#FFB300"),
+        Drawn("post_ic_back2.png", (32, 28), paint_marker, colour="#FFD54A"),
         Button("post_btn_conf.png", (140, 40), "確認する", style="pink"),
         Caption("post_event_text.png", (300, 20), "この内容で投稿しますか？", style="orange"),
         Drawn("post_conf_back.png", (300, 120), paint_board, fill_style="note"),
@@ -214,6 +221,7 @@ def paint_buy(ctx, size):
     draw.rounded_rect(ctx, w * 0.58, 10, w * 0.38, h - 24, 10)
     draw.colour(ctx, mix(STYLES["yellow"].top, WHITE, 0.5))
     ctx.fill()
+    draw.caption(ctx, "ゴールのステータス", (12, 24, w * 0.52, 18), 12, WHITE, STYLES["sky"].edge, 2)
     draw.caption(ctx, "ルーレットを買って", (w * 0.58, 14, w * 0.38, 18), 11, INK, "", 0)
     draw.caption(ctx, "すぐに次の人生へ！", (w * 0.58, 32, w * 0.38, 18), 11, INK, "", 0)
 
