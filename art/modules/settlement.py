@@ -309,7 +309,7 @@ def crossroads_assets():
         *[Drawn(f"kiro_select{n}.png", (200, 26), paint_socket, number=n) for n in range(1, 7)],
         Drawn("kiro_select_on.png", (200, 26), paint_socket_on),
         *[Drawn(f"kiro_select{n}_ic.png", (16, 16), paint_badge, number=n) for n in range(1, 7)],
-        Drawn("kiro_select_back.png", (360, 72), paint_strip),
+        Drawn("kiro_select_back.png", (360, 84), paint_strip),
         Button("kiro_btn_roulette.png", (150, 40), "ルーレット", style="orange", icon="🎡"),
         Button("kiro_btn_change.png", (150, 40), "転職しない", style="grey"),
         Button("event_shop_btn_reload.png", (30, 30), "", style="sky", icon="🔄"),
@@ -323,25 +323,25 @@ def crossroads_assets():
 # clear for its OK button. Holes are lower-left x, y, width and height in design points.
 
 SOCKET_ONE = (28, 140, 204, 30)
-FIRST_UNIFORM = (90, 175, 68, 72)
+FIRST_UNIFORM = (88, 176, 70, 80)
 TUTORIAL = {
-    "tutorial_kiro1.png": dict(hole=None, text="ここは人生の分かれ道。\nルーレットで、つく職業が決まるよ！",
-                               panel=(90, 150, 300, 90)),
-    "tutorial_kiro3.png": dict(hole=SOCKET_ONE, text="まず、①のソケットを\nタップしてね。", panel=(250, 180, 200, 70)),
-    "tutorial_kiro4.png": dict(hole=FIRST_UNIFORM, text="なりたい職業の服をタップすると、\n①にセットされるよ。",
-                               panel=(180, 70, 270, 70)),
-    "tutorial_kiro5.png": dict(hole=SOCKET_ONE, text="①がバイト見習いになったね！\nルーレットが①で止まれば、\nその職業につけるよ。",
-                               panel=(250, 90, 210, 90)),
-    "tutorial_kiro6-1.png": dict(hole=FIRST_UNIFORM, text="セットした服をもう一度タップすると、\nソケットから外せるよ。",
-                                 panel=(180, 70, 280, 70)),
-    "tutorial_kiro6-2.png": dict(hole=SOCKET_ONE, text="①が今の職業にもどったね。", panel=(250, 180, 200, 60)),
-    "tutorial_kiro7-1.png": dict(hole=(28, 80, 424, 92), text="服をセットしていないソケットは、\n今のままの職業だよ。",
-                                 panel=(90, 200, 300, 70)),
-    "tutorial_kiro7-3.png": dict(hole=(58, 173, 364, 76), text="パラメーターが足りない服は暗く表示されて、\nえらべないよ。",
-                                 panel=(70, 80, 340, 70)),
+    "tutorial_kiro1.png": dict(hole=None, text="ここは人生の分かれ道。\nルーレットで、つく職業が\n決まるよ！",
+                               panel=(90, 150, 300, 100)),
+    "tutorial_kiro3.png": dict(hole=SOCKET_ONE, text="まず、①のソケットを\nタップしてね。", panel=(240, 180, 230, 70)),
+    "tutorial_kiro4.png": dict(hole=FIRST_UNIFORM, text="なりたい職業の服を\nタップすると、\n①にセットされるよ。",
+                               panel=(180, 70, 260, 90)),
+    "tutorial_kiro5.png": dict(hole=SOCKET_ONE, text="①がバイト見習いに\nなったね！\nルーレットが①で止まれば、\nその職業につけるよ。",
+                               panel=(236, 60, 240, 110)),
+    "tutorial_kiro6-1.png": dict(hole=FIRST_UNIFORM, text="セットした服を\nもう一度タップすると、\nソケットから外せるよ。",
+                                 panel=(180, 70, 260, 90)),
+    "tutorial_kiro6-2.png": dict(hole=SOCKET_ONE, text="①が今の職業に\nもどったね。", panel=(240, 180, 230, 70)),
+    "tutorial_kiro7-1.png": dict(hole=(28, 80, 424, 92), text="服をセットしていない\nソケットは、\n今のままの職業だよ。",
+                                 panel=(90, 185, 300, 90)),
+    "tutorial_kiro7-3.png": dict(hole=(58, 173, 364, 88), text="パラメーターが足りない服は\n暗く表示されて、えらべないよ。",
+                                 panel=(70, 80, 340, 80)),
     "tutorial_kiro7-4.png": dict(hole=(160, 6, 160, 48), text="準備ができたら、\nルーレットをまわそう！",
                                  panel=(110, 120, 260, 80)),
-    "tutorial_kiro8.png": dict(hole=None, text="", panel=(90, 180, 300, 100), guide=True),
+    "tutorial_kiro8.png": dict(hole=None, text="", panel=(90, 212, 300, 68), guide=True),
 }
 GUIDE = {"m": "👦", "f": "👧", None: "🦉"}
 
@@ -380,7 +380,7 @@ def tutorial_assets():
     pictures = [Drawn(name, (W, H), paint_tutorial, **layout) for name, layout in TUTORIAL.items()]
     for sex in SEXES:
         pictures.append(Drawn(f"tutorial_kiro2_{sex}.png", (W, H), paint_tutorial, hole=(28, 80, 424, 92),
-                              text="6つのソケットに、\nなりたい職業の服をセットしよう！", panel=(70, 190, 340, 80),
+                              text="6つのソケットに、\nなりたい職業の服を\nセットしよう！", panel=(70, 185, 340, 90),
                               sex=sex))
     return pictures
 
