@@ -46,8 +46,9 @@ TEST_F(ActionPlay, EachKindOfAnAnswerQueuesItsScreenInTheFixedOrder) {
     EXPECT_EQ(event->getEvent()->getContent(), "いいことがあった");
     EXPECT_EQ(event->getEvent()->getMoney(), 500);
     ASSERT_EQ(board->getQueueCount(), 1);
-    // The event closes by itself here, and the crossroads follows it.
-    player->wait(1.0 / 60);
+    // The event closes, and the crossroads follows it.
+    event->end();
+    player->wait(0.2);
     EXPECT_NE(shown<VQGameKiroLayer>(board), nullptr);
     ASSERT_NE(g_oKiro.getDefaultItemData(), nullptr);
     EXPECT_EQ(g_oKiro.getDefaultItemData()->getJobName(), "パン屋さん");
@@ -75,7 +76,8 @@ TEST_F(ActionPlay, EachKindOfAnAnswerQueuesItsScreenInTheFixedOrder) {
     EXPECT_EQ(settlement->getKessan()->getMoney(), 12000);
     EXPECT_EQ(settlement->getKessan()->getStockMoney(), 500);
     EXPECT_EQ(settlement->getKessan()->getTotal(), 99000);
-    // The settlement closes by itself here, and the credits roll on the main menu.
+    // The settlement closes, and the credits roll on the main menu.
+    settlement->end();
     player->wait(0.5);
     EXPECT_NE(VQAvatarLayer::getInstance()->getCurrentView(), nullptr);
 }

@@ -44,7 +44,13 @@ TEST_F(TurnPlay, AFlungWheelMovesTheCarByTheServersSquaresAndTheTurnEndsWithTheH
     EXPECT_EQ(wheel(), first);
 
     fling();
-    ASSERT_TRUE(waitUntil([&] { return !wheel() && handShows(); }, 30));
+    // The event of the square where the car stops is closed as it shows.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (auto* event = dynamic_cast<VQGameEventLayer*>(board->getCurrentView())) event->end();
+            return !wheel() && handShows();
+        },
+        30));
     const int moved = g_oRoulette.getMovedMasuCount();
     EXPECT_GE(moved, 1);
     EXPECT_LE(moved, 10);
@@ -131,8 +137,14 @@ TEST_F(TurnPlay, APayDayWaitsOnlyForAWindowAndOpensOneAMove) {
     // A second pay day of the same move opens nothing.
     board->mapLayerDidStepPlayerCar(view, payDay);
     EXPECT_EQ(board->getQueueCount(), 0);
-    // The window closes by itself here: the car goes on.
-    player->wait(0.2);
+    // The window closes: the car goes on.
+    const auto close = [&] {
+        if (auto* screen = dynamic_cast<VQGameEventLayer*>(board->getLayerWithTag(VQGameLayer::kKyuyoViewTag))) {
+            screen->end();
+        }
+        player->wait(0.2);
+    };
+    close();
     EXPECT_EQ(window(), nullptr);
     EXPECT_FALSE(mapNode->isPaused());
 
@@ -155,7 +167,7 @@ TEST_F(TurnPlay, APayDayWaitsOnlyForAWindowAndOpensOneAMove) {
         ASSERT_NE(window(), nullptr);
         EXPECT_EQ(window()->getImageID(), 11);
         EXPECT_EQ(window()->getContent().empty(), stage == 0);
-        player->wait(0.2);
+        close();
     }
 }
 
@@ -164,7 +176,12 @@ TEST_F(TurnPlay, TheStartChainEndsOnceAfterTheLastLoginEvent) {
     answer("/getTelop.api", R"({"status":"OK","telop":[]})");
     const auto login = parse(R"({"event":[{"description":"ひとつめ"},{"description":"ふたつめ"}]})");
     VQGameLoginEventManager::getInstance()->fill(JsonReader(&login));
-    showBoard();
+    VQGameLayer* board = showBoard();
+    // Each login event is closed as it shows.
+    for (int i = 0; i < 2; ++i) {
+        if (auto* event = dynamic_cast<VQGameEventLayer*>(board->getCurrentView())) event->end();
+        player->wait(0.2);
+    }
     player->wait(2);
     EXPECT_EQ(asked["/onAction.api"], 1);
     EXPECT_EQ(asked["/getTelop.api"], 1);

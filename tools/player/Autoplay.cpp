@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,31 @@ constexpr double kLifeSeconds = 4 * 3600;
 /// Buttons that let a waiting screen go on, the most harmless answers of each: closing, agreeing, declining an
 /// invitation. The top-most one on the screen is pressed.
 constexpr std::array kGoOn = {
-    "propose_btn_ok.png",          "common_game_btn_close.png",  "common_avatar_itemget1.png",
-    "common_avatar_get_close.png", "itembox_btn_mix_comp.png",   "loveevent_btn_no.png",
-    "friend_btn_no.png",           "common_avatar_btn_back.png", "mainte_btn_reload.png",
+    "propose_btn_ok.png",
+    "common_game_btn_close.png",
+    "common_avatar_itemget1.png",
+    "common_avatar_get_close.png",
+    "itembox_btn_mix_comp.png",
+    "loveevent_btn_no.png",
+    "friend_btn_no.png",
+    "common_avatar_btn_back.png",
+    "mainte_btn_reload.png",
     "common_system_btn_retry.png",
-
+    // The course of a life: the next page, answer A of a choice, the crossroads' roulette, passing over the post
+    // of an idea, and the next life.
+    "common_game_btn_next.png",
+    "common_avatar_btn_a.png",
+    "kiro_btn_roulette.png",
+    "post_btn_next.png",
+    "assets_rebirth_btn_retry.png",
+    "gacha_btn_skip.png",
 };
+
+// Where the crossroads' tutorial asks for a tap on the screen itself: the first socket, and the first uniform.
+constexpr engine::Point kFirstSocket{130, 155};
+constexpr engine::Point kFirstUniform{123, 217};
+constexpr auto kGoalMessage = "ゴールしました！おめでとうございます！\n人生の総決算です！アナタの結果は・・・！";
+constexpr auto kSkipPost = "イベント投稿せずに次に進みますか？";
 
 std::string_view baseName(std::string_view name) {
     const auto slash = name.find_last_of('/');
@@ -100,6 +120,7 @@ private:
     }
 
     bool act(const Screen& screen) {
+        if (actOnLifesCourse(screen)) return true;
         // Help pictures and the credits lie over everything and go at a tap.
         if (!screen.topStarting("tutorial_").empty() || screen.shows("staff_back.png")) {
             m_player.tap({240, 160});
@@ -117,21 +138,58 @@ private:
             return !car.empty() && m_player.press(car);
         }
         if (screen.shows("start_text_check.png")) return m_player.press("start_btn_start.png");
-        if (pressGoOn(screen)) return true;
-        if (screen.shows("roulette10.png")) {
+        // A wheel lies over everything under it: it is flung, or left to turn.
+        if (screen.shows("roulette10.png") || screen.shows("roulette6.png")) {
             if (m_sinceFling < kWheelSeconds) return false;
             m_player.drag({335, 210}, {335, 110}, 1.0 / 30);
             m_sinceFling = 0;
             ++m_result.spins;
             return true;
         }
+        if (pressGoOn(screen)) return true;
         // The board waits for a spin when the hand points at the roulette button.
         if (screen.shows("common_support_hand.png")) {
             const std::string button = screen.topStarting("menu_game_roulette");
             if (!button.empty() && button != "menu_game_roulette_back.png") {
+                if (m_atTurnEnd) m_atTurnEnd();
                 m_sinceFling = kWheelSeconds;
                 return m_player.press(button);
             }
+        }
+        return false;
+    }
+
+    /// The screens of events, crossroads and the settlement that the buttons to go on do not answer: the
+    /// crossroads' tutorial, which asks for taps on the crossroads itself; the goal message, a tap anywhere; and
+    /// the question whether to pass the post over, whose yes goes on.
+    bool actOnLifesCourse(const Screen& screen) {
+        // The gacha's tutorial after the first turn asks for the menu's gacha, the coin gacha and one draw.
+        const std::string gacha = screen.topStarting("tutorial_gacha");
+        if (!gacha.empty()) {
+            if (gacha == "tutorial_gacha3.png") return m_player.press("main_menu_btn_gacha.png");
+            if (gacha == "tutorial_gacha5.png") return m_player.press("gacha_btn_coingacha.png");
+            if (gacha == "tutorial_gacha6.png") return m_player.press("gacha_coingacha_btn_count1.png");
+            return m_player.press("propose_btn_ok.png");
+        }
+        const std::string page = screen.topStarting("tutorial_kiro");
+        if (!page.empty()) {
+            if (page == "tutorial_kiro3.png") {
+                m_player.tap(kFirstSocket);
+            } else if (page == "tutorial_kiro4.png" || page == "tutorial_kiro6-1.png") {
+                m_player.tap(kFirstUniform);
+            } else {
+                // The last page shows a moment after the result; until then its OK takes no tap.
+                return m_player.press("propose_btn_ok.png");
+            }
+            return true;
+        }
+        const auto reads = [&](std::string_view text) {
+            return std::find(screen.texts.begin(), screen.texts.end(), text) != screen.texts.end();
+        };
+        if (reads(kSkipPost)) return m_player.press("loveevent_btn_yes.png");
+        if (reads(kGoalMessage)) {
+            m_player.tap({240, 160});
+            return true;
         }
         return false;
     }
@@ -157,6 +215,10 @@ private:
         return text;
     }
 
+public:
+    std::function<void()> m_atTurnEnd;
+
+private:
     Player& m_player;
     int m_lives;
     PlayResult m_result;
@@ -168,8 +230,10 @@ private:
 
 }  // namespace
 
-PlayResult playLives(Player& player, int lives) {
-    return Autoplayer(player, lives).run();
+PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd) {
+    Autoplayer autoplayer(player, lives);
+    autoplayer.m_atTurnEnd = std::move(atTurnEnd);
+    return autoplayer.run();
 }
 
 }  // namespace mirufo::drive

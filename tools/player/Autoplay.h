@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace mirufo::drive {
@@ -21,6 +22,7 @@ struct PlayResult {
 /// registers, each screen that waits for the player is answered, the wheel is flung whenever the board waits for a
 /// spin. A life counts with its credits; the run stops when the next life is to be chosen. It gives up when the
 /// screen stops changing and nothing on it can be pressed.
-PlayResult playLives(Player& player, int lives);
+/// `atTurnEnd`, when given, is called each time a turn has ended and the board waits for the next spin.
+PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd = {});
 
 }  // namespace mirufo::drive
