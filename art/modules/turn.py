@@ -348,8 +348,8 @@ MENU_ENTRIES = (
 class ChangeBalloon(Picture):
     """The bubble of a value's change, its tail towards the value; the game writes the change in black on it."""
 
-    def __init__(self, name, colour, tail_up, emoji):
-        super().__init__(name, (46, 24))
+    def __init__(self, name, colour, tail_up, emoji, width=46):
+        super().__init__(name, (width, 24))
         self.colour = colour
         self.tail_up = tail_up
         self.emoji = emoji
@@ -703,7 +703,7 @@ def assets():
         ChangeBalloon("main_balloon_chiryoku.png", style("sky").edge, True, "📘"),
         ChangeBalloon("main_balloon_tairyoku.png", style("orange").edge, True, "💪"),
         ChangeBalloon("main_balloon_miryoku.png", style("pink").edge, True, "💖"),
-        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰"),
+        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰", width=66),
         ChangeBalloon("avatar_balloon_coin.png", "#C47A00", False, "🪙"),
         ChangeBalloon("avatar_balloon_ticket.png", style("pink").edge, False, "🎫"),
         ChangeBalloon("avatar_balloon_point.png", style("sky").edge, False, "🌟"),
