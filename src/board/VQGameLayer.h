@@ -12,10 +12,10 @@
 #include "board/VQGameTelopLayerDelegate.h"
 #include "engine/anim/SuperAnimNode.h"
 #include "engine/core/Geometry.h"
+#include "shop/VQChargingItemLayer.h"
 #include "toolkit/views/KELButtonView.h"
 
 class VQAvatarCellLayer;
-class VQChargingItemLayer;
 class VQGameMap;
 
 /// The board: the one screen on which the game is played, and the conductor of its turns.
@@ -34,6 +34,7 @@ class VQGameLayer : public VQLayer,
                     public VQGameMapLayerDelegate,
                     public SuperAnim::SuperAnimNodeListener,
                     public VQGameTelopLayerDelegate,
+                    public VQChargingItemLayerDelegate,
                     public VQAPIDelegate {
 public:
     /// The board's children, and the sub-views of its queue, by tag.
@@ -116,8 +117,7 @@ public:
     void setReloginFlag(bool relogin) { m_reloginFlag = relogin; }
     void showGameMenu();
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-    // TODO: joins VQChargingItemLayerDelegate once the coin shop declares it.
-    virtual void vqChargingItemLayerOnBack(VQChargingItemLayer* shop);
+    void vqChargingItemLayerOnBack(VQChargingItemLayer* shop) override;
 
     // The turn.
     void showTopics();
