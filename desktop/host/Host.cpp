@@ -1,6 +1,7 @@
 #include "desktop/host/Host.h"
 
 #include "desktop/host/GroundScene.h"
+#include "desktop/platform/DesktopPlatform.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -28,6 +29,12 @@ std::unique_ptr<Host> Host::start(const Options& options, LocalServer::Reach rea
         if (!server) return nullptr;
     }
     if (options.seed) engine::random::seed(*options.seed);
+    // The phone's side: dialogs in the window, the store, links and notifications. Played by the driver, it only
+    // notes links and notifications, and opens nothing.
+    mirufo::desktop::DesktopPlatform& platform = mirufo::desktop::DesktopPlatform::shared();
+    platform.install();
+    platform.setDataFolder(options.dataDir);
+    platform.setOpensForReal(reach == LocalServer::Reach::loopback);
     engine::Files::getInstance()->setAssetRoot(options.assetDir);
     engine::Texture::setPathResolver(resolveAsset);
     std::unique_ptr<Host> host{new Host(options)};
@@ -49,7 +56,9 @@ void Host::launch() {
     director.runWithScene(makeGroundScene());
 }
 
-void Host::backKey() {}
+void Host::backKey() {
+    mirufo::desktop::DesktopPlatform::shared().backKey();
+}
 
 void Host::background() {
     engine::Director::shared().stopAnimation();

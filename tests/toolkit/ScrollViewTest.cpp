@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(ScrollViewTest, ATapReachesAButtonInTheListAndAMoveOfMoreThanFivePointsCancelsIt) {
-    auto log = engine::make<EventLog>();
+    Ref<EventLog> log = engine::make<EventLog>();
     mirufo::test::hitArea(list->m_contentView, {0, 900, 480, 50}, 4, log);  // shown from 220 to 270
     tap({100, 240});
     Finger finger({100, 240});

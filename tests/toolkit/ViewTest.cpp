@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "tests/toolkit/ToolkitFixture.h"
+#include "toolkit/views/KELRenderTexture.h"
 
 using namespace engine;
 using namespace KelKit;
@@ -172,10 +173,13 @@ public:
     void drawTriangles(Texture*, std::span<const Vertex>, std::span<const int>) override {}
     void setScissor(std::optional<Rect> box) override { m_box = box; }
     std::optional<Rect> getScissor() const override { return m_box; }
-    void beginTarget(Texture*, std::optional<Color>, std::uint8_t) override {}
+    void beginTarget(Texture*, std::optional<Color> clear, std::uint8_t alpha) override {
+        clears.emplace_back(clear, alpha);
+    }
     void endTarget() override {}
 
     std::vector<std::pair<std::string, std::optional<Rect>>> drawn;
+    std::vector<std::pair<std::optional<Color>, std::uint8_t>> clears;
 
 private:
     std::optional<Rect> m_box;
@@ -228,6 +232,19 @@ TEST_F(ViewTest, NestedClipsDrawInTheirOverlapAndRestoreTheOuterBox) {
                                      {"unclipped", std::nullopt}}));
     EXPECT_EQ(g_aScissorBox[0], 100);
     EXPECT_EQ(g_aScissorBox[2], 200);
+}
+
+TEST(RenderTexture, BeginClearsToTheColourGivenInFractions) {
+    EXPECT_EQ(KELRenderTexture::renderTextureWithWidthAndHeight(0, 10), nullptr);
+    Ref<KELRenderTexture> target = KELRenderTexture::renderTextureWithWidthAndHeight(20, 10, KELPixelFormatRGB565);
+    ASSERT_NE(target.get(), nullptr);
+    ScissorRecorder renderer;
+    target->beginWithBackColor(renderer, 1, 0.5f, 0, 2);
+    target->end(renderer);
+    target->begin(renderer);
+    target->end(renderer);
+    using Clears = std::vector<std::pair<std::optional<Color>, std::uint8_t>>;
+    EXPECT_EQ(renderer.clears, (Clears{{Color{255, 128, 0}, 255}, {Color{0, 0, 0}, 0}}));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "engine/core/Object.h"
 
-/// Hears the results of the store. Only the last four are called on this platform.
+/// Hears the results of the store. Only the last four are called on this platform. Texts come by value, as the
+/// game's purchase manager overrides them.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 class KELInAppPurchaseManagerDelegate : public virtual engine::Watchable {
 public:
     virtual void didEndPurchase(std::string) {}
@@ -17,6 +19,7 @@ public:
     virtual void didEndFailedGPlay(int) {}
     virtual void didEndTransactionGPlay() {}
 };
+// NOLINTEND(performance-unnecessary-value-param)
 
 namespace KelKit {
 

@@ -70,11 +70,8 @@ protected:
     engine::Node* pressBackground() const override { return getSprite(); }
     void sendPressEvent(KELButtonViewEvent event, engine::Touch* touch) override;
 
+    /// With the press's flags of KELPress, what the list cells that derive from the button work with.
     engine::Weak<KELButtonViewDelegate> m_delegate;
-    using KELPress::m_isTouchDownEffectEnable;
-    using KELPress::m_isTouchEnable;
-    using KELPress::m_isTouching;
-    using KELPress::m_isTouchInside;
 
 private:
     std::vector<engine::Ref<KELButtonView>> m_selfHolds;

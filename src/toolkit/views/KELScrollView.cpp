@@ -168,9 +168,9 @@ void KELScrollView::update(float dt) {
     const engine::Size content = getViewSize();
     // With paging on both axes, the page number follows the later one, y.
     stepAxis({position.x, m_velocity.x, m_bounceDirectionX, m_bounceTarget.x, view.width, content.width, m_isBounceX},
-             dt, true);
+             dt);
     stepAxis({position.y, m_velocity.y, m_bounceDirectionY, m_bounceTarget.y, view.height, content.height, m_isBounceY},
-             dt, true);
+             dt);
     if (position != start) {
         setViewOffset(position);
         didScroll();
@@ -180,7 +180,7 @@ void KELScrollView::update(float dt) {
     }
 }
 
-void KELScrollView::stepAxis(Axis axis, float dt, bool pagesOnThisAxis) {
+void KELScrollView::stepAxis(Axis axis, float dt) {
     float& p = axis.position;
     float& v = axis.velocity;
     std::int8_t& d = axis.direction;
@@ -214,7 +214,7 @@ void KELScrollView::stepAxis(Axis axis, float dt, bool pagesOnThisAxis) {
         v = 0;
         return;
     }
-    if (m_isPaging && pagesOnThisAxis && s > 0) {
+    if (m_isPaging && s > 0) {
         int page = static_cast<int>((s / 2 - p) / s);
         if (v > kPageThrowSpeed) {
             page = static_cast<int>(-p / s);

@@ -74,7 +74,7 @@ private:
         bool bounce;
     };
 
-    void stepAxis(Axis axis, float dt, bool pagesOnThisAxis);
+    void stepAxis(Axis axis, float dt);
     void cancelChildren(engine::Touch* touch, engine::Event* event);
     void didScroll();
     void stopScrollTo();
