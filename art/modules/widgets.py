@@ -2,9 +2,9 @@
 
 import math
 
-from kit import Button, EmojiPicture, Panel, Picture
+from kit import Button, Caption, DigitStrip, EmojiPicture, Panel, Picture
 from kit import draw
-from kit.palette import INK, PAPER, SHADOW, STYLES, WHITE, mix
+from kit.palette import INK, PAPER, SHADOW, STYLES, WHITE, mix, style
 
 # Bump when a drawing below changes, so that its pictures are made again.
 LOOK = 1
@@ -114,5 +114,189 @@ def backdrops():
     ]
 
 
+class Star(Picture):
+    """One slot of the rarity column: a gold star, or its empty outline."""
+
+    def __init__(self, name, size, filled):
+        super().__init__(name, size)
+        self.filled = filled
+        self.look = LOOK
+
+    def draw(self, ctx):
+        w, h = self.size
+        gold = STYLES["yellow"]
+        draw.star(ctx, w / 2, h / 2 + 0.5, h / 2 - 1, h / 4 - 0.5)
+        if self.filled:
+            ctx.set_source(draw.vertical_gradient(0, h, gold.top, gold.bottom))
+            ctx.fill_preserve()
+            draw.colour(ctx, gold.edge)
+        else:
+            draw.colour(ctx, STYLES["grey"].top, 0.9)
+            ctx.fill_preserve()
+            draw.colour(ctx, STYLES["grey"].edge)
+        ctx.set_line_width(1.2)
+        ctx.stroke()
+
+
+class StatDigits(DigitStrip):
+    """The digits of a stat, in cells 10 × 14 whose last row stays blank: some screens cut them at 13."""
+
+    def __init__(self, name, style_name):
+        super().__init__(name, ",-./0123456789", (10, 14), style=style_name)
+        self.look = LOOK
+
+    def draw(self, ctx):
+        s = style(self.style)
+        cw, ch = self.cell[0], self.cell[1] - 1
+        size = ch * 0.95
+        for c in self.chars:
+            size = min(size, draw.fit_size(ctx, c, size, cw, ch, outline=1.2))
+        for i, c in enumerate(self.chars):
+            draw.caption(ctx, c, (i * cw, 0, cw, ch), size, self.fill, s.edge, 1.2, shrink=False, align_with="0")
+
+
+STATS = (("chiryoku", "📘", "sky"), ("tairyoku", "💪", "orange"), ("miryoku", "💖", "pink"))
+
+
+def rewards():
+    return [
+        # The reward popup: its window (a tap on it closes it), the close mark, and the buttons under the reward.
+        Window("common_avatar_window_s.png", (260, 250), CREAM_BODY, STYLES["orange"].edge, marks=("✨", "🎁")),
+        Button("common_avatar_get_close.png", (64, 18), "✕ とじる", style="grey"),
+        Button("common_avatar_itemget.png", (160, 36), "アイテムボックスへ", style="orange"),
+        Button("common_avatar_itemget1.png", (160, 36), "OK", style="orange"),
+        Button("common_avatar_trophyget.png", (160, 36), "トロフィーを見る", style="yellow"),
+        Button("itembox_btn_mix_comp.png", (160, 36), "アイテムボックスへ", style="mint"),
+        # Rarity: the caption over a column of four slots.
+        Caption("common_avatar_rare.png", (50, 16), "レア度", style="yellow"),
+        Star("common_avatar_rare_star.png", (24, 17), True),
+        Star("common_avatar_rare_base1.png", (24, 17), False),
+        # The rewards that are no items.
+        EmojiPicture("item_coin1.png", (80, 80), "🪙", plate="yellow"),
+        EmojiPicture("item_coin2.png", (80, 80), "💰", plate="yellow"),
+        EmojiPicture("item_loveticket1.png", (80, 80), "🎫", plate="pink"),
+        EmojiPicture("item_loveticket2.png", (80, 80), "🎟️", plate="pink"),
+        EmojiPicture("item_point1.png", (80, 80), "🌟", plate="sky"),
+        # The three stats: an icon each, and digits in the stat's colour.
+        *[EmojiPicture(f"main_status_parameter_{stat}.png", (20, 20), emoji) for stat, emoji, _ in STATS],
+        *[StatDigits(f"main_status_num_{stat}.png", colour) for stat, _, colour in STATS],
+    ]
+
+
+class Balloon(Picture):
+    """The avatar's speech balloon, its tail pointing up and left at the avatar; its text is the game's."""
+
+    def __init__(self, name, size, body, edge, caption=None, emoji=None):
+        super().__init__(name, size)
+        self.body = body
+        self.edge = edge
+        self.caption = caption
+        self.emoji = emoji
+        self.look = LOOK
+
+    def draw(self, ctx):
+        w, h = self.size
+        box = (7, 1.5, w - 8.5, h - 4)
+
+        def shape():
+            draw.rounded_rect(ctx, *box, h / 2 - 3)
+            ctx.move_to(box[0] + 8, box[1] + 8)
+            ctx.line_to(0.5, 1)
+            ctx.line_to(box[0] + 16, box[1] + 3)
+            ctx.close_path()
+
+        draw.drop_shadow(ctx, shape, offset=1.5)
+        shape()
+        ctx.set_source(draw.vertical_gradient(0, h, self.body[0], self.body[1]))
+        ctx.fill_preserve()
+        draw.colour(ctx, self.edge)
+        ctx.set_line_width(1.8)
+        ctx.stroke()
+        text_x = box[0] + 6
+        if self.emoji:
+            draw.emoji(ctx, self.emoji, (box[0] + 16, h / 2 - 1), h * 0.55)
+            text_x = box[0] + 28
+        if self.caption:
+            draw.caption(ctx, self.caption, (text_x, 2, w - text_x - 8, h - 6), h * 0.42, WHITE, self.edge, 1.8,
+                         shadow=True)
+
+
+class Help(Picture):
+    """A full-screen help picture: the game dimmed behind a card with a title, a picture and a few lines."""
+
+    def __init__(self, name, title, emoji, text, title_style="orange"):
+        super().__init__(name, (480, 320))
+        self.title = title
+        self.emoji = emoji
+        self.text = text
+        self.title_style = title_style
+        self.look = LOOK
+
+    def draw(self, ctx):
+        draw.colour(ctx, SHADOW, 0.55)
+        ctx.paint()
+        card = (50, 34, 380, 252)
+        draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, *card, 18), offset=3)
+        draw.rounded_rect(ctx, *card, 18)
+        ctx.set_source(draw.vertical_gradient(card[1], card[1] + card[3], *CREAM_BODY))
+        ctx.fill_preserve()
+        ts = style(self.title_style)
+        draw.colour(ctx, ts.edge)
+        ctx.set_line_width(4)
+        ctx.stroke()
+        tab = (120, 18, 240, 36)
+        draw.rounded_rect(ctx, *tab, 18)
+        ctx.set_source(draw.vertical_gradient(tab[1], tab[1] + tab[3], ts.top, ts.bottom))
+        ctx.fill_preserve()
+        draw.colour(ctx, ts.edge)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+        draw.caption(ctx, self.title, (tab[0] + 10, tab[1] + 3, tab[2] - 20, tab[3] - 6), 20, WHITE, ts.edge, 2.4)
+        draw.emoji(ctx, self.emoji, (240, 104), 58)
+        draw.paragraph(ctx, self.text, (72, 140, 336, 100), 14, INK, bold=True)
+        hint = (170, 250, 140, 24)
+        draw.rounded_rect(ctx, *hint, 12)
+        draw.colour(ctx, STYLES["sky"].bottom)
+        ctx.fill()
+        draw.caption(ctx, "タップしてとじる", hint, 12, WHITE, STYLES["sky"].edge, 1.6)
+
+
+def talk():
+    pink = STYLES["pink"]
+    return [
+        # The text of the balloon is drawn by the game at its left, in pink.
+        Balloon("talk_back.png", (180, 36), ("#FFFFFF", "#FFF2F7"), pink.top),
+        Balloon("lovetime_info.png", (180, 36), (pink.top, pink.bottom), pink.edge, "LOVEタイム開催中！", "💕"),
+    ]
+
+
+def helps():
+    return [
+        Help("tutorial_start.png", "ようこそミルフォへ！", "🚗",
+             "ルーレットを回して、人生すごろくを進もう。\n職業につき、お金をかせぎ、結婚して\nゴールを目指そう！"),
+        Help("tutorial_lovetime1.png", "LOVEタイムがはじまった！", "💕",
+             "LOVEタイムの間は、ほかのプレイヤーと\nLOVEゲームで遊べるよ。\nLOVEタイムのボタンから参加しよう！",
+             title_style="pink"),
+        Help("tutorial_job.png", "職業訓練マップ", "💼",
+             "ルーレットを回して＋マスに止まると\nポイントがたまるよ。\nポイントをためて、訓練をクリアしよう！",
+             title_style="mint"),
+        Help("tutorial_post.png", "みんなの投稿イベント", "📮",
+             "このイベントは、ほかのプレイヤーが\n考えて投稿したものだよ。\nゴールしたら、きみも投稿できるよ！",
+             title_style="sky"),
+        Help("tutorial_lovetime2.png", "LOVEタイム会場", "🎫",
+             "参加しているプレイヤーをタップして\nLOVEゲームに誘おう。\n誘うときはLOVEチケットを使うよ。",
+             title_style="pink"),
+        Help("tutorial_lovegame1.png", "ラブチェック", "💞",
+             "ふたりに同じ質問が出るよ。\n相手と同じ答えを選べたら成功！\n相手の気持ちになって答えよう。",
+             title_style="pink"),
+        Help("tutorial_lovegame2.png", "ブラインドストップウォッチ", "⏱️",
+             "タップでスタート、もう一度タップでストップ。\n数字が見えるのは最初の3秒だけ！\nふたりの時間が近いほどいい結果に。",
+             title_style="pink"),
+        Help("tutorial_lovegame3.png", "待ち合わせ", "☕",
+             "男の子は画面を左にはじいて車を走らせ、\n女の子は会える場所を予想してタップ。\n同じ場所で会えたら成功！",
+             title_style="pink"),
+    ]
+
+
 def assets():
-    return windows() + backdrops()
+    return windows() + backdrops() + rewards() + talk() + helps()

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 namespace mirufo::test {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         engine::setContentScaleFactor(2);
         engine::Files::getInstance()->setAssetRoot(MIRUFO_ASSET_DIR);
-        engine::Files::getInstance()->setSearchPaths({"hd"});
+        engine::Files::getInstance()->setSearchPaths({"hd", m_standIns.path().string()});
         engine::Texture::setPathResolver(
             [](const std::string& name) { return engine::Files::getInstance()->fullPath(name); });
         ToolkitTest::SetUp();
@@ -28,6 +29,12 @@ protected:
     void TearDown() override {
         ToolkitTest::TearDown();
         EXPECT_TRUE(engine::missingAssets().empty()) << *engine::missingAssets().begin();
+    }
+
+    /// A picture that another part of the game draws, stood in for by one of ours.
+    void standIn(const std::string& name, const std::string& ours) {
+        std::filesystem::copy_file(std::string(MIRUFO_ASSET_DIR) + "/hd/" + ours, m_standIns / name,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     static engine::Point centreOf(engine::Node* node) {
@@ -70,6 +77,9 @@ protected:
     static bool contains(const std::vector<std::string>& all, const std::string& one) {
         return std::find(all.begin(), all.end(), one) != all.end();
     }
+
+private:
+    TemporaryFolder m_standIns;
 };
 
 }  // namespace mirufo::test
