@@ -298,5 +298,36 @@ def helps():
     ]
 
 
+class Tag(Picture):
+    """The label of a profile row: a small coloured tag with a word and an icon."""
+
+    def __init__(self, name, size, word, emoji, tag_style):
+        super().__init__(name, size)
+        self.word = word
+        self.emoji = emoji
+        self.tag_style = tag_style
+        self.look = LOOK
+
+    def draw(self, ctx):
+        w, h = self.size
+        s = style(self.tag_style)
+        draw.rounded_rect(ctx, 0.75, 0.75, w - 1.5, h - 1.5, h / 2 - 1)
+        ctx.set_source(draw.vertical_gradient(0, h, s.top, s.bottom))
+        ctx.fill_preserve()
+        draw.colour(ctx, s.edge)
+        ctx.set_line_width(1.2)
+        ctx.stroke()
+        draw.emoji(ctx, self.emoji, (h / 2 + 1, h / 2), h * 0.62)
+        draw.caption(ctx, self.word, (h, 1, w - h - 3, h - 2), h * 0.62, WHITE, s.edge, 1.4)
+
+
+def profile():
+    rows = [("id", "ID", "🪪", "grey"), ("name", "なまえ", "😊", "sky"), ("heart", "ハート", "💗", "pink"),
+            ("mas", "マス", "🎲", "mint"), ("married", "結婚", "💍", "pink"), ("dollar", "所持金", "💵", "yellow"),
+            ("job", "職業", "💼", "orange"), ("sex", "性別", "🚻", "purple"),
+            ("totalassets", "総資産", "🏦", "yellow")]
+    return [Tag(f"friend_detail_{row}.png", (66, 16), word, emoji, colour) for row, word, emoji, colour in rows]
+
+
 def assets():
-    return windows() + backdrops() + rewards() + talk() + helps()
+    return windows() + backdrops() + rewards() + talk() + helps() + profile()
