@@ -1,10 +1,11 @@
 #include "desktop/host/Host.h"
 
-#include "desktop/host/GroundScene.h"
+#include "api/client/VQAPI.h"
+#include "app/resources/VQResourceManager.h"
+#include "app/scenes/VQApplication.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Director.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 
@@ -49,25 +50,27 @@ std::unique_ptr<Host> Host::start(const Options& options, LocalServer::Reach rea
 }
 
 void Host::launch() {
-    engine::Director& director = engine::Director::shared();
-    director.setContentScaleFactor(2);
-    engine::Files::getInstance()->setSearchPaths({"hd"});
-    // TODO: the game's application takes over the launch when the title scene exists.
-    director.runWithScene(makeGroundScene());
+    // A second surface makes no second game.
+    if (m_application) return;
+    g_oAPI.setServerURL(m_options.apiUrl);
+    g_oAPI.setParamServerURL(m_options.apiUrl);
+    g_oAPI.setRealtimeURL(m_options.realtimeUrl);
+    VQResourceManager::getInstance()->setResourceURL(m_options.resourceUrl);
+    m_application = std::make_unique<VQApplication>();
+    m_application->applicationDidFinishLaunching();
 }
 
 void Host::backKey() {
+    // A dialog on top takes the key first; else it goes to the game's own handler.
     mirufo::desktop::DesktopPlatform::shared().backKey();
 }
 
 void Host::background() {
-    engine::Director::shared().stopAnimation();
-    engine::Director::shared().pause();
+    if (m_application) m_application->applicationDidEnterBackground();
 }
 
 void Host::foreground() {
-    engine::Director::shared().resume();
-    engine::Director::shared().startAnimation();
+    if (m_application) m_application->applicationWillEnterForeground();
 }
 
 }  // namespace mirufo::host

@@ -6,6 +6,8 @@
 #include "desktop/host/LocalServer.h"
 #include "desktop/host/Options.h"
 
+class VQApplication;
+
 namespace mirufo::host {
 
 /// Everything around the game on a desktop: the data folder, where the art is found, the servers it talks to
@@ -19,7 +21,7 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    /// Runs the game's launch: from here on the director has a scene.
+    /// Runs the game's launch, once: from here on the director has a scene.
     void launch();
     /// The phone's back key, and the app leaving the screen and coming back.
     void backKey();
@@ -34,6 +36,7 @@ private:
 
     Options m_options;
     std::unique_ptr<LocalServer> m_server;
+    std::unique_ptr<VQApplication> m_application;
 };
 
 }  // namespace mirufo::host

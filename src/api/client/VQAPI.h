@@ -36,6 +36,9 @@ public:
     std::string getServerURL() const;
     void setParamServerURL(std::string url) { m_paramServerURL = std::move(url); }
     std::string getParamServerURL() const;
+    /// The realtime server that LOVE time's socket connects to, as the host names it.
+    void setRealtimeURL(std::string url) { m_realtimeURL = std::move(url); }
+    const std::string& getRealtimeURL() const { return m_realtimeURL; }
 
     /// The device and OS sent with every request, from the platform.
     void setDeviceName(std::string name) { m_deviceName = std::move(name); }
@@ -158,6 +161,7 @@ private:
     std::string m_osVersion;
     std::string m_serverURL;
     std::string m_paramServerURL;
+    std::string m_realtimeURL;
     std::function<void()> m_statusShown;
 };
 

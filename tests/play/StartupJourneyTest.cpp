@@ -1,0 +1,205 @@
+// Journeys through the start of the game, by real taps on the real game against the local server.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <picojson.h>
+
+#include "tests/support/TemporaryFolder.h"
+#include "tools/player/Player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mirufo::drive::Look;
+using mirufo::drive::Player;
+
+std::unique_ptr<Player> startPlayer(const fs::path& data) {
+    mirufo::host::Options options;
+    options.dataDir = data.string();
+    options.assetDir = MIRUFO_ASSET_DIR;
+    options.seed = 7;
+    std::string error;
+    auto player = Player::start(options, error);
+    EXPECT_TRUE(player) << error;
+    return player;
+}
+
+std::string baseName(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+/// TODO: the board brings the car sheet and the trophy book brings its own; until then they are all that is missing.
+const std::vector<std::string> kNotYetMade = {"main_carsheet.plist", "trophysheet0-36.plist", "main_car_6.png"};
+
+std::vector<std::string> missing(const Look& look) {
+    std::vector<std::string> missing;
+    for (const std::string& name : look.missing) {
+        if (std::find(kNotYetMade.begin(), kNotYetMade.end(), baseName(name)) == kNotYetMade.end()) {
+            missing.push_back(name);
+        }
+    }
+    return missing;
+}
+
+bool sees(const Look& look, const std::string& picture) {
+    return std::any_of(look.pictures.begin(), look.pictures.end(),
+                       [&](const auto& seen) { return baseName(seen.name) == picture; });
+}
+
+bool reads(const Look& look, const std::string& text) {
+    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
+}
+
+bool readsStart(const Look& look, const std::string& start) {
+    return std::any_of(look.texts.begin(), look.texts.end(), [&](const auto& text) { return text.starts_with(start); });
+}
+
+/// Lets the game run until the picture shows, for at most `limit` seconds, and then until a fade would be over.
+bool waitFor(Player& player, const std::string& picture, double limit = 30) {
+    for (double waited = 0; waited < limit; waited += 0.1) {
+        if (sees(player.look(), picture)) {
+            player.wait(0.4);
+            return true;
+        }
+        player.wait(0.1);
+    }
+    return false;
+}
+
+picojson::value readJson(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    picojson::value value;
+    picojson::parse(value, text.str());
+    return value;
+}
+
+/// The account of that nickname in the server's state.
+picojson::object account(const fs::path& data, const std::string& nickname) {
+    const auto state = readJson(data / "server/server.json");
+    for (const auto& entry : state.get("accounts").get<picojson::array>()) {
+        if (entry.get("avatar").get("nickname").to_str() == nickname) return entry.get<picojson::object>();
+    }
+    return {};
+}
+
+/// A new player's road from the first launch to the main scene, as far as the confirmation.
+void registerAndChoose(Player& player, const std::string& nickname, const std::string& sexPin,
+                       const std::string& carButton) {
+    ASSERT_TRUE(waitFor(player, "start_text_name.png"));
+    // The help of the first screen goes at the first tap.
+    if (sees(player.look(), "tutorial_start.png")) {
+        player.tap({240, 160});
+        player.wait(0.5);
+    }
+    player.tap({240, 186});
+    ASSERT_TRUE(player.type(nickname));
+    ASSERT_TRUE(player.press("common_game_btn_next.png"));
+    ASSERT_TRUE(waitFor(player, "start_text_sex.png"));
+    ASSERT_TRUE(player.press(sexPin));
+    ASSERT_TRUE(waitFor(player, "start_text_car.png"));
+    ASSERT_TRUE(player.press(carButton));
+    ASSERT_TRUE(waitFor(player, "start_text_check.png"));
+}
+
+class StartupJourney : public testing::Test {
+protected:
+    mirufo::test::TemporaryFolder folder;
+    fs::path data = folder / "data";
+};
+
+TEST_F(StartupJourney, ANewPlayerPreparesTheResourcesRegistersChoosesALifeAndReachesTheMainScene) {
+    auto player = startPlayer(data);
+    ASSERT_TRUE(player);
+    // A fresh install copies the package's files first, and says how far it has come.
+    bool sawCopy = false;
+    for (int i = 0; i < 200 && !sawCopy; ++i) {
+        sawCopy = readsStart(player->look(), "必要なデータを準備中です... (");
+        player->wait(1.0 / 60);
+    }
+    EXPECT_TRUE(sawCopy);
+    registerAndChoose(*player, "みるこ", "start_pin_women.png", "start_car_red.png");
+    const Look check = player->look();
+    EXPECT_TRUE(reads(check, "みるこ"));
+    EXPECT_TRUE(sees(check, "main_car_6.png"));
+    ASSERT_TRUE(player->press("start_btn_start.png"));
+    ASSERT_TRUE(waitFor(*player, "main_menu_close.png"));
+    player->wait(1);
+    const Look main = player->look();
+    EXPECT_FALSE(sees(main, "start_text_check.png"));
+    EXPECT_EQ(missing(main), std::vector<std::string>{});
+
+    const auto settings = readJson(data / "settings.json");
+    EXPECT_FALSE(settings.get("loginkey").to_str().empty());
+    EXPECT_TRUE(settings.get("VQBgmOnOff").get<bool>());
+    const auto mine = account(data, "みるこ");
+    ASSERT_FALSE(mine.empty());
+    const auto& life = mine.at("life");
+    EXPECT_EQ(life.get("sex").to_str(), "f");
+    EXPECT_EQ(life.get("car").get<double>(), 6);
+}
+
+TEST_F(StartupJourney, ASecondLaunchLogsStraightIn) {
+    {
+        auto player = startPlayer(data);
+        ASSERT_TRUE(player);
+        registerAndChoose(*player, "にどめ", "start_pin_men.png", "start_car_blue.png");
+        ASSERT_TRUE(player->press("start_btn_start.png"));
+        ASSERT_TRUE(waitFor(*player, "main_menu_close.png"));
+    }
+    auto player = startPlayer(data);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(waitFor(*player, "main_menu_close.png", 10));
+    // Nothing of registration was shown on the way.
+    EXPECT_FALSE(sees(player->look(), "start_text_name.png"));
+    const auto mine = account(data, "にどめ");
+    ASSERT_FALSE(mine.empty());
+    EXPECT_EQ(mine.at("totallogindays").get<double>(), 1);
+}
+
+TEST_F(StartupJourney, MaintenanceKeepsThePlayerAtTheNoticeUntilItIsOver) {
+    fs::create_directories(data / "server");
+    std::ofstream(data / "server/server.json")
+        << R"({"version":1,"maintenance":{"on":1,"date":"4/1 10:00〜12:00","description":"ただいまメンテナンス中です。"}})";
+    {
+        auto player = startPlayer(data);
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(waitFor(*player, "mainte_back.png"));
+        player->wait(0.5);
+        const Look notice = player->look();
+        EXPECT_TRUE(reads(notice, "4/1 10:00〜12:00"));
+        EXPECT_TRUE(reads(notice, "ただいまメンテナンス中です。"));
+        EXPECT_TRUE(reads(notice, "※場合により終了時刻が延長する場合がございます"));
+        // Reloading while it lasts shows the notice again.
+        ASSERT_TRUE(player->press("mainte_btn_reload.png"));
+        player->wait(1);
+        EXPECT_TRUE(sees(player->look(), "mainte_back.png"));
+        EXPECT_FALSE(sees(player->look(), "start_text_name.png"));
+    }
+    // The maintenance is over: the reload lets the player in.
+    auto state = readJson(data / "server/server.json");
+    state.get<picojson::object>()["maintenance"].get<picojson::object>()["on"] = picojson::value(0.0);
+    std::ofstream(data / "server/server.json") << state.serialize();
+    auto player = startPlayer(data);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(waitFor(*player, "start_text_name.png"));
+}
+
+TEST(Start, AnUnwritableDataFolderIsRefusedWithOneLine) {
+    mirufo::host::Options options;
+    options.dataDir = "/proc/mirufo-cannot-be-here";
+    options.assetDir = MIRUFO_ASSET_DIR;
+    std::string error;
+    EXPECT_EQ(Player::start(options, error), nullptr);
+    EXPECT_NE(error.find("/proc/mirufo-cannot-be-here"), std::string::npos);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+}  // namespace
