@@ -213,7 +213,8 @@ def adding():
     return [
         Note("friend_detail_text.png", (280, 40), "友達の招待コードを入れてね", icon="🔎"),
         Panel("friend_detail_input.png", (160, 25), style="note", radius=8),
-        Button("friend_btn_ok.png", (96, 32), "さがす", style="orange"),
+        # The options screen asks with the same OK.
+        Button("friend_btn_ok.png", (96, 32), "OK", style="orange"),
         Note("friend_none1.png", (220, 32), "見つかりませんでした", style="grey"),
         Note("friend_btn_shinsei1.png", (220, 30), "友達申請が届いています", icon="💌"),
         Button("friend_btn_shounin.png", (96, 32), "承認する", style="mint"),
@@ -248,5 +249,18 @@ def ranking():
     ]
 
 
+def shared():
+    """Pictures of the whole game that the friend screens were the first to need."""
+    return [
+        # The page arrows beside a paging list; they only show that there is more.
+        Button("common_btn_left.png", (30, 44), "◀", style="sky", radius=12),
+        Button("common_btn_right.png", (30, 44), "▶", style="sky", radius=12),
+        Button("common_avatar_btn_yes.png", (96, 32), "はい", style="orange"),
+        Button("common_avatar_btn_no.png", (96, 32), "いいえ", style="grey"),
+        # The close mark at a window's top-right corner.
+        Button("common_game_btn_close.png", (36, 36), "×", style="red", radius=18),
+    ]
+
+
 def assets():
-    return hub() + popups() + adding() + board() + ranking()
+    return hub() + popups() + adding() + board() + ranking() + shared()
