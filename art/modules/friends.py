@@ -6,7 +6,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 1
+LOOK = 2
 
 
 class Note(Picture):
@@ -57,7 +57,7 @@ class Room(Picture):
         ctx.rectangle(0, self.floor_from, w, h - self.floor_from)
         ctx.set_source(draw.vertical_gradient(self.floor_from, h, self.floor, mix(self.floor, INK, 0.15)))
         ctx.fill()
-        for i in range(0, 8):
+        for i in range(0, 8 if self.pattern else 0):
             draw.emoji(ctx, self.pattern, (30 + i * 60 + (i % 2) * 12, 50 + (i % 3) * 18), 12)
         # The title bar, on which the screen's title, count and back buttons sit.
         ctx.rectangle(0, 0, w, 32)
@@ -82,11 +82,9 @@ class RankingBoard(Room):
         draw.colour(ctx, STYLES["cream"].edge)
         ctx.set_line_width(3)
         ctx.stroke()
-        for row in range(6):
-            y = 320 - 219 + 5 + row * 33
-            ctx.rectangle(30, y, 420, 31)
-            draw.colour(ctx, mix(STYLES["cream"].edge, WHITE, 0.85 if row % 2 else 0.93))
-            ctx.fill()
+        # The cups stand beside the title, clear of the tabs.
+        for x in (330, 360, 390):
+            draw.emoji(ctx, "🏆", (x, 16), 18)
 
 
 class Chair(Picture):
@@ -240,7 +238,7 @@ TABS = (("all", "総合"), ("my", "周辺"), ("friend", "友達"), ("reborn", "�
 
 def ranking():
     return [
-        RankingBoard("ranking_back.png", "#E3F1FF", "#DCE9D0", 300, "🏆"),
+        RankingBoard("ranking_back.png", "#E3F1FF", "#DCE9D0", 300, None),
         Caption("ranking.png", (160, 30), "ランキング", style="yellow"),
         # Tabs stand 80 apart, so none is wider.
         *[Button(f"ranking_btn_{key}_off2.png", (76, 30), text, style="grey") for key, text in TABS],
