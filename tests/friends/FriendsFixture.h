@@ -158,9 +158,16 @@ protected:
     bool press(const std::string& name, float settle = 0.6f) {
         engine::Sprite* sprite = findPicture(name);
         if (!sprite) return false;
-        tap(centreOf(sprite));
-        run(settle);
+        touch(centreOf(sprite), settle);
         return true;
+    }
+
+    /// A finger on the glass for a moment, as a player taps, and time for the game to answer.
+    void touch(Point at, float settle = 0.6f) {
+        Finger finger(at);
+        frames(2);
+        finger.lift();
+        run(settle);
     }
 
     /// A horizontal swipe across the middle of the screen, slow enough not to be thrown.

@@ -28,7 +28,7 @@ protected:
 
     void typeCode(const std::string& code) {
         tap({240, 150});
-        frames(1);
+        frames(2);
         engine::TextInput::shared().typeAndReturn(code);
         frames(2);
     }
