@@ -163,7 +163,7 @@ protected:
     }
 
     /// A finger on the glass for a moment, as a player taps, and time for the game to answer.
-    void touch(Point at, float settle = 0.6f) {
+    void touch(engine::Point at, float settle = 0.6f) {
         Finger finger(at);
         frames(2);
         finger.lift();
