@@ -8,7 +8,7 @@ from kit.palette import INK, STYLES, WHITE, mix
 from gi.repository import PangoCairo  # noqa: E402  (after the kit has chosen the library's version)
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 1
+LOOK = 4
 
 SKY = ("#8FD8FF", "#DDF4FF")
 DUSK = ("#FFB38A", "#FFE6C4")
@@ -221,13 +221,17 @@ def header(ctx, size, text, style):
 
 
 def title_line(ctx, size, text, symbol=None):
-    """A screen's title: a bold outlined line with a little picture at its start."""
+    """A screen's title: a bold outlined line, with a little picture just before it."""
     w, h = size
-    left = 0
+    font = h * 0.7
+    edge = STYLES["orange"].edge
+    icon = h if symbol else 0
+    font = draw.fit_size(ctx, text, font, w - icon, h, outline=2.2)
+    width, _ = draw.text_extent(ctx, text, font)
+    left = (w - width - icon) / 2
     if symbol:
-        draw.emoji(ctx, symbol, (h / 2, h / 2), h * 0.85)
-        left = h
-    draw.caption(ctx, text, (left, 0, w - left, h), h * 0.7, WHITE, STYLES["orange"].edge, 2.2, shadow=True)
+        draw.emoji(ctx, symbol, (left + h / 2, h / 2), h * 0.85)
+    draw.caption(ctx, text, (left + icon, 0, width + 4, h), font, WHITE, edge, 2.2, shadow=True)
 
 
 def note_lines(ctx, size, lines, colour=INK):
@@ -239,17 +243,14 @@ def note_lines(ctx, size, lines, colour=INK):
 
 
 def field(ctx, size):
-    """An entry field: white, rounded, sunk in."""
+    """An entry field: white and rounded, its corners well inside the third that a stretched picture keeps."""
     w, h = size
-    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, min(8, h / 2 - 1))
+    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, 6)
     draw.colour(ctx, WHITE)
     ctx.fill_preserve()
     draw.colour(ctx, "#D9B98C")
     ctx.set_line_width(2)
     ctx.stroke()
-    draw.rounded_rect(ctx, 3, 3, w - 6, 4, 2)
-    draw.colour(ctx, "#000000", 0.06)
-    ctx.fill()
 
 
 def entry_row(ctx, size, label, label_width, style):
@@ -303,44 +304,30 @@ def check_window(ctx, size):
 
 
 def name_plate(ctx, size):
-    """The confirmation's title: the plate that the nickname is written on."""
+    """The confirmation's title: the plate that the nickname is written on, in its upper half, so that it lies
+    under the nickname, which is placed 8 points above the picture's centre."""
     w, h = size
-    draw.rounded_rect(ctx, 2, 2, w - 4, h - 5, h / 2 - 2)
+    plate_h = h / 2 + 8
+    draw.rounded_rect(ctx, 2, 2, w - 4, plate_h, plate_h / 2)
     draw.colour(ctx, WHITE)
     ctx.fill_preserve()
     draw.colour(ctx, STYLES["sky"].edge)
     ctx.set_line_width(2)
     ctx.stroke()
-    ribbon(ctx, "なまえ", (4, 4, 62, h - 10), "sky", (h - 10) * 0.6)
+    ribbon(ctx, "なまえ", (4, 4, 54, plate_h - 4), "sky", (plate_h - 4) * 0.58)
 
 
-def note_board(ctx, size, title, lines, style="note", symbol="📝"):
+def note_board(ctx, size, title, lines, style="note", symbol="📝", text_size=13, footer=None):
     w, h = size
     board(ctx, (4, 4, w - 8, h - 10), style, 18)
     ribbon(ctx, title, (w / 2 - 110, 12, 220, 30), "orange", 18)
     draw.emoji(ctx, symbol, (34, 28), 26)
-    lines_of_text(ctx, lines, (26, 58, w - 52, h - 70), 13)
-
-
-def help_page(ctx, size, title, steps):
-    """A help picture over the whole screen: a title and numbered steps, each with a picture."""
-    w, h = size
-    ctx.rectangle(0, 0, w, h)
-    draw.colour(ctx, "#3B2418", 0.55)
-    ctx.fill()
-    board(ctx, (24, 18, w - 48, h - 40), "note", 20)
-    ribbon(ctx, title, (w / 2 - 130, 26, 260, 34), "pink", 20)
-    top = 74
-    row = (h - 40 - top - 34) / len(steps)
-    for i, (symbol, text) in enumerate(steps):
-        y = top + i * row
-        ctx.arc(60, y + row / 2, 13, 0, 2 * math.pi)
-        draw.colour(ctx, STYLES["orange"].bottom)
-        ctx.fill()
-        draw.caption(ctx, str(i + 1), (47, y + row / 2 - 13, 26, 26), 16, WHITE, "", 0)
-        draw.emoji(ctx, symbol, (100, y + row / 2), row * 0.7)
-        lines_of_text(ctx, text.split("\n"), (130, y + row / 2 - 12 * len(text.split("\n")) + 2, w - 180, row), 14)
-    draw.caption(ctx, "タップしてとじる", (w / 2 - 80, h - 52, 160, 20), 13, STYLES["sky"].edge, "", 0)
+    # The lines share the height below the title, up to twice their size apart.
+    rows = max(1, len(lines))
+    gap = min(2.0, (h - 90) / (rows * text_size))
+    lines_of_text(ctx, lines, (26, 58, w - 52, h - 70), text_size, gap=gap)
+    if footer:
+        draw.caption(ctx, footer, (20, h - 40, w - 40, 22), 13, STYLES["sky"].edge, "", 0)
 
 
 def menu_back(ctx, size):
@@ -369,6 +356,24 @@ def menu_tab(ctx, size):
     for i, letter in enumerate("メニュー"):
         draw.caption(ctx, letter, (2, 8 + i * (h - 16) / 4, w - 4, (h - 16) / 4), (h - 16) / 4 * 0.8, WHITE, s.edge,
                      1.6, shrink=True)
+
+
+def menu_button(ctx, size, symbol, text, style):
+    """A button of the side menu: its picture above, its name under it, both large enough to read."""
+    w, h = size
+    s = STYLES[style]
+    box = (1.5, 1.5, w - 3, h - 5)
+    draw.rounded_rect(ctx, box[0], box[1] + 2.5, box[2], box[3], 10)
+    draw.colour(ctx, s.edge)
+    ctx.fill()
+    draw.rounded_rect(ctx, *box, 10)
+    ctx.set_source(draw.vertical_gradient(box[1], box[1] + box[3], s.top, s.bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, s.edge)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    draw.emoji(ctx, symbol, (w / 2, h * 0.33), h * 0.42)
+    draw.caption(ctx, text, (3, h * 0.56, w - 6, h * 0.34), 12, WHITE, s.edge, 1.6, shadow=True)
 
 
 def badge(ctx, size):
@@ -416,12 +421,14 @@ def room(ctx, size):
     draw.emoji(ctx, "🕰️", (200, 70), 28)
 
 
-def furniture_button(ctx, size, symbol, text, style):
-    """An options button: a picture of the thing with a caption plate under it."""
-    w, h = size
+def furniture_button(ctx, size, symbol, text, style, shown=None):
+    """An options button: a picture of the thing with a caption plate under it. A button that the menu places
+    partly off the screen draws in `shown`, the part that is on it (x, y, w, h from the picture's top left)."""
+    x0, y0, w, h = shown or (0, 0, *size)
     s = STYLES[style]
-    draw.emoji(ctx, symbol, (w / 2, h * 0.4), min(w * 0.6, h * 0.62))
-    plate = (4, h * 0.7, w - 8, h * 0.27)
+    draw.emoji(ctx, symbol, (x0 + w / 2, y0 + h * 0.38), min(w * 0.6, h * 0.6))
+    plate_h = min(max(h * 0.27, 18), 26)
+    plate = (x0 + 4, y0 + h - plate_h - 2, w - 8, plate_h)
     draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, *plate, plate[3] / 2), offset=2)
     draw.rounded_rect(ctx, *plate, plate[3] / 2)
     ctx.set_source(draw.vertical_gradient(plate[1], plate[1] + plate[3], s.top, s.bottom))
@@ -527,7 +534,7 @@ def roll_heading(ctx, size, text, style):
 
 PAINTERS = {painter.__name__: painter for painter in (
     title_back, start_back, notice_back, push_question, header, title_line, note_lines, field, entry_row, sex_pin,
-    car_button, car_frame, check_window, name_plate, note_board, help_page, menu_back, menu_tab, badge, room,
+    car_button, car_frame, check_window, name_plate, note_board, menu_back, menu_tab, menu_button, badge, room,
     furniture_button, switch_side, caption_left, plate, studio_logo, roll_tile, roll_end, roll_frame,
     roll_illustration, roll_role, roll_heading)}
 
@@ -557,7 +564,7 @@ def registration():
         Drawn("start_back1.png", (480, 320), start_back),
         Drawn("start_setting.png", (200, 30), header, text="プレイヤー設定", style="orange"),
         Drawn("start_text_name.png", (300, 26), title_line, text="ニックネームを決めよう", symbol="✏️"),
-        Drawn("start_input.png", (40, 22), field),
+        Drawn("start_input.png", (60, 22), field),
         Drawn("start_text_name_other_note.png", (300, 40), note_lines,
               lines=["※10文字まで入力できます", "名前はあとからオプションで変えられます"]),
         Button("start_btn_game_data.png", (140, 40), "データ引き継ぎ", style="sky", icon="📲"),
@@ -571,19 +578,18 @@ def registration():
         *[Drawn(f"start_car_{name}.png", (74, 72), car_button, colour=style, label=label)
           for name, style, label in CAR_COLOURS],
         Drawn("start_game_window_check.png", (300, 172), check_window),
-        Drawn("start_text_check.png", (240, 28), name_plate),
+        Drawn("start_text_check.png", (300, 44), name_plate),
         Button("start_btn_start.png", (150, 44), "スタート！", style="pink", icon="🏁"),
         Drawn("start_text_game_data.png", (300, 28), title_line, text="データを引き継ぐ", symbol="📲"),
         Drawn("start_id_input_back.png", (296, 32), entry_row, label="ID", label_width=70, style="sky"),
         Drawn("start_cord_input_back.png", (296, 32), entry_row, label="コード", label_width=70, style="pink"),
-        Drawn("start_id_cord_input.png", (40, 24), field),
+        Drawn("start_id_cord_input.png", (60, 24), field),
         Drawn("start_text_game_data_other_note.png", (300, 34), note_lines,
               lines=["前の端末のオプション「データ引き継ぎ」で", "IDとコードを確かめてください"]),
         Drawn("start_note_back.png", (380, 250), note_board, title="引き継ぎの注意",
               lines=["・コードは一度だけ使えます。", "・引き継ぐと、前の端末では遊べなくなります。",
                      "・この端末でいま遊んでいるデータは消えます。", "・IDとコードは大文字でも小文字でも", "　入力できます。",
-                     "", "どこかをタップするととじます。"]),
-        # The welcome page "tutorial_start.png" is the help overlay's (art/modules/widgets.py).
+                     ""], text_size=14, footer="どこかをタップするととじます"),
     ]
 
 
@@ -594,7 +600,7 @@ def menu():
     return [
         Drawn("main_menu_back.png", (84, 320), menu_back),
         Drawn("main_menu_close.png", (28, 96), menu_tab),
-        *[Button(f"main_menu_btn_{name}.png", (70, 40), caption, style=style, icon=icon, caption_size=11)
+        *[Drawn(f"main_menu_btn_{name}.png", (70, 40), menu_button, symbol=icon, text=caption, style=style)
           for name, caption, icon, style in buttons],
         Drawn("friend_main_popup.png", (20, 26), badge),
     ]
@@ -607,11 +613,13 @@ def options():
         Button("common_avatar_btn_back.png", (60, 32), "とじる", style="grey"),
         Button("common_avatar_btn_return.png", (60, 32), "もどる", style="sky"),
         # Sizes chosen so that none hides another: each keeps its own part of the room.
-        Drawn("other_btn_bgm.png", (165, 100), furniture_button, symbol="📻", text="サウンド", style="mint"),
-        Drawn("other_btn_name.png", (140, 56), furniture_button, symbol="📛", text="名前の変更", style="orange"),
+        Drawn("other_btn_bgm.png", (165, 100), furniture_button, symbol="📻", text="サウンド", style="mint",
+              shown=(25, 0, 140, 90)),
+        Drawn("other_btn_name.png", (140, 56), furniture_button, symbol="🏷️", text="名前の変更", style="orange"),
         Button("other_btn_code.png", (80, 24), "コード入力", style="purple", caption_size=11),
         Drawn("other_btn_credit2.png", (120, 80), furniture_button, symbol="📜", text="クレジット", style="yellow"),
-        Drawn("other_btn_how.png", (170, 135), furniture_button, symbol="📖", text="あそびかた", style="sky"),
+        Drawn("other_btn_how.png", (170, 135), furniture_button, symbol="📖", text="あそびかた", style="sky",
+              shown=(0, 0, 170, 78)),
         Drawn("other_btn_contact2.png", (130, 64), furniture_button, symbol="📮", text="お問い合わせ", style="red"),
         Drawn("other_btn_gamedata.png", (110, 64), furniture_button, symbol="📲", text="データ引き継ぎ",
               style="purple"),
@@ -630,28 +638,31 @@ def options():
         Drawn("other_option_on2.png", (90, 30), switch_side, text="ON", lit=False, style="mint"),
         Drawn("other_option_off1.png", (90, 30), switch_side, text="OFF", lit=True, style="red"),
         Drawn("other_option_off2.png", (90, 30), switch_side, text="OFF", lit=False, style="red"),
-        Panel("other_name_back.png", (320, 180), style="note", title="名前の変更", title_style="orange"),
+        Drawn("other_name_back.png", (320, 230), note_board, title="名前の変更", symbol="🏷️", lines=[],
+              footer="10文字まで入力できます"),
         Drawn("other_name_text.png", (260, 22), note_lines, lines=["あたらしい名前を入力してね"]),
-        Drawn("other_name_input.png", (40, 25), field),
+        Drawn("other_name_input.png", (60, 25), field),
         Drawn("other_how_back.png", (440, 290), note_board, title="あそびかた", symbol="🎯",
               lines=["🎯 ルーレットをまわすと、出た数だけくるまが進みます。", "💴 給料日のマスを通るとお給料がもらえます。",
                      "🎓 分かれ道では学校や仕事をえらびます。", "🏠 物件を買って、資産をふやそう。",
-                     "💕 LOVEタイムには、ほかのプレイヤーと出会えます。", "🏁 ゴールで決算をして、つぎの人生へ！"]),
+                     "💕 LOVEタイムには、ほかのプレイヤーと出会えます。", "🏁 ゴールで決算をして、つぎの人生へ！"],
+              text_size=15),
         Drawn("other_credit_nk.png", (170, 100), plate, role="ライセンス", studio="ネリコ", symbol="🦊",
               style="pink"),
         Drawn("other_credit_hz.png", (170, 95), plate, role="開発", studio="ホズミ", symbol="🐻", style="sky"),
         Drawn("other_credit_yz.png", (170, 95), plate, role="共同開発", studio="ユズハ", symbol="🐰", style="mint"),
         Panel("other_gamecord.png", (300, 150), style="note", title="データ引き継ぎ", title_style="purple",
               text="引き継ぎコードを発行しますか？\nコードは一度だけ使えます。"),
-        Panel("other_gamedata_back.png", (360, 230), style="note", title="引き継ぎコード", title_style="purple",
-              text="\n\n\n\n\n新しい端末でIDとコードを入力してください"),
+        Drawn("other_gamedata_back.png", (360, 230), note_board, title="引き継ぎコード", symbol="📲", lines=[],
+              footer="新しい端末で、このIDとコードを入力してください"),
         Drawn("other_gamedata_id.png", (300, 30), entry_row, label="ID", label_width=70, style="sky"),
         Drawn("other_gamedata_cord.png", (300, 30), entry_row, label="コード", label_width=70, style="pink"),
         Button("other_note.png", (120, 36), "注意事項", style="yellow", icon="📝"),
         Button("other_note1.png", (110, 36), "くわしく", style="sky"),
         Drawn("other_note_back.png", (400, 260), note_board, title="引き継ぎの注意",
               lines=["・コードは一度だけ使えます。", "・引き継ぐと、この端末では遊べなくなります。",
-                     "・新しいコードを発行すると、前のコードは使えません。", "・IDとコードは人に教えないでください。"]),
+                     "・新しいコードを発行すると、前のコードは使えません。", "・IDとコードは人に教えないでください。"],
+              text_size=15),
         Panel("other_campaigncode_back.png", (380, 180), style="note"),
         Drawn("other_campaigncode_text.png", (260, 22), note_lines, lines=["キャンペーンコードを入力してね"]),
         Panel("campaigncode_miss.png", (260, 40), style="red", text="コードがまちがっています", radius=16),

@@ -99,8 +99,10 @@ def windows():
         EmojiPicture("post_mark.png", (44, 44), "📮", plate="red"),
         Button("post_mark_btn.png", (24, 24), "？", style="sky", radius=12),
         Panel("common_game_event_post.png", (320, 30), style="note", radius=10),
-        # The alert's buttons.
+        # The alert's buttons, and the answers of a question.
         Button("propose_btn_ok.png", (120, 40), "OK"),
+        Button("loveevent_btn_yes.png", (120, 40), "はい", style="pink"),
+        Button("loveevent_btn_no.png", (120, 40), "いいえ", style="grey"),
         Button("common_system_btn_retry.png", (120, 40), "リトライ", style="sky"),
     ]
 

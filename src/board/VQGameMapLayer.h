@@ -156,6 +156,8 @@ private:
     int m_currentMasu = 0;
     int m_stepMasu = 0;
     bool m_moveEnded = false;
+    /// The goal of the move under way has been reported.
+    bool m_goalReported = false;
     engine::Weak<VQPlayerCar> m_partnerCar;
     int m_partnerMasu = 0;
     int m_partnerStepMasu = 0;

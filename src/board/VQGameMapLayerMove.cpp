@@ -29,6 +29,7 @@ constexpr float kSkipEndWait = 0.25f;
 
 void VQGameMapLayer::movePlayerCar(int squares) {
     m_moveEnded = false;
+    m_goalReported = false;
     switch (m_map->getMapType()) {
         case VQGameMapTypeMain: moveMainMapPlayerCar(squares); break;
         case VQGameMapTypeJob: moveJobMapPlayerCar(squares); break;
@@ -164,7 +165,8 @@ void VQGameMapLayer::skipCarAction() {
         turnPlayerCarTowards(m_currentMasu + 1);
     } else {
         if (VQPlayerCar* car = m_playerCar) car->setPlayerCarDirection(VQGameMapMoveRowDown);
-        playerCarGoal();
+        // A skip after the car has reached the goal reports it no second time.
+        if (!m_goalReported) playerCarGoal();
     }
 }
 
@@ -189,6 +191,7 @@ void VQGameMapLayer::checkMoveDirectonByNextMasu(int square) {
 }
 
 void VQGameMapLayer::playerCarGoal() {
+    m_goalReported = true;
     if (VQPlayerCar* car = m_playerCar) car->playerCarJumpActionRepeat();
     if (VQGameMapLayerDelegate* delegate = m_delegate) delegate->mapLayerDidGoal(this);
 }

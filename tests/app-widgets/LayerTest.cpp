@@ -156,6 +156,15 @@ TEST_F(LayerTest, AnInsertedViewIsNextAndTagsFindTheShownViewFirst) {
     EXPECT_EQ(layer->getCurrentView(), nullptr);
 }
 
+TEST_F(LayerTest, AViewShownAgainAsItLeavesStays) {
+    KELView* first = view(1);
+    layer->addLayer(first);
+    frames(1);
+    EXPECT_TRUE(layer->addLayer(first, VQLayerShowTypeReplace));
+    frames(2);
+    EXPECT_TRUE(shows(first));
+}
+
 TEST_F(LayerTest, ShowTypesReplaceOrDrop) {
     KELView* first = view(1);
     layer->addLayer(first);

@@ -2,29 +2,33 @@
 
 #include "app/menu/VQInfoLayer.h"
 #include "engine/text/Label.h"
+#include "tests/app/SceneFixture.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 namespace mirufo::test {
 namespace {
 
-class InfoLayerTest : public ToolkitTest {
+class InfoLayerTest : public SceneTest {
 protected:
     void SetUp() override {
-        ToolkitTest::SetUp();
+        SceneTest::SetUp();
+        engine::Director::shared().replaceScene(scene);
         scene->addChild(&banner);
+        frames(1);
     }
     void TearDown() override {
         banner.hide();
         banner.stopAllActions();
-        ToolkitTest::TearDown();
+        banner.removeFromParent();
+        SceneTest::TearDown();
     }
     std::string shownText() const {
         if (!banner.getBanner()) return "(none)";
         auto* text = banner.getBanner()->getChildByTag(1)->getChildByTag<engine::Label>(2);
         return text ? text->getString() : "";
     }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
     VQInfoLayer& banner = *VQInfoLayer::getInstance();
 };
 
@@ -37,6 +41,16 @@ TEST_F(InfoLayerTest, TheBannerShowsItsTextForFiveSeconds) {
     EXPECT_EQ(shownText(), "(none)");
     banner.show(static_cast<VQInfoLayerType>(7));
     EXPECT_EQ(shownText(), "");
+}
+
+TEST_F(InfoLayerTest, AnyTouchTakesItAwayAtTouchDownEvenOnTheWindow) {
+    banner.show(VQInfoLayerTypeLoveTimeEnd);
+    frames(1);
+    Finger finger({240, 166});
+    EXPECT_EQ(shownText(), "(none)");
+    finger.lift();
+    banner.hide();
+    EXPECT_EQ(shownText(), "(none)");
 }
 
 TEST_F(InfoLayerTest, TheFirstDelayAlsoEndsALaterBanner) {

@@ -7,16 +7,21 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "api/client/VQAPI.h"
+#include "api/records/VQAvatar.h"
+#include "api/records/VQLife.h"
 #include "app/resources/VQResourceManager.h"
 #include "desktop/platform/DesktopPlatform.h"
+#include "engine/core/MissingAssets.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/InMemoryHttp.h"
 #include "engine/render/InspectingRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -38,7 +43,12 @@ inline constexpr const char* kStatusAnswer =
 class SceneTest : public testing::Test {
 protected:
     void SetUp() override {
+        // Each test starts as a new install would, though the records live for the whole program.
+        *VQAvatar::getInstance() = VQAvatar{};
+        *VQLife::getInstance() = VQLife{};
         engine::Files& files = *engine::Files::getInstance();
+        engine::Texture::setPathResolver(
+            [](const std::string& name) { return engine::Files::getInstance()->fullPath(name); });
         files.setAssetRoot(MIRUFO_ASSET_DIR);
         files.setSearchPaths({"hd"});
         std::filesystem::create_directories(folder / "writable");
@@ -63,6 +73,16 @@ protected:
     }
 
     void TearDown() override {
+        // A placeholder drawn is a picture that the art lacks.
+        // TODO: the board brings the car sheet and the trophy book its own.
+        const std::set<std::string> notYetMade = {"main_carsheet.plist", "trophysheet0-36.plist", "main_car_1.png",
+                                                  "main_car_2.png",      "main_car_3.png",        "main_car_4.png",
+                                                  "main_car_5.png",      "main_car_6.png"};
+        for (const std::string& name : engine::missingAssets()) {
+            const auto slash = name.find_last_of('/');
+            const std::string file = name.substr(slash == std::string::npos ? 0 : slash + 1);
+            EXPECT_TRUE(notYetMade.count(file)) << "missing: " << name;
+        }
         if (engine::Scene* scene = engine::Director::shared().getRunningScene()) scene->removeAllChildren();
         frames(2);
     }
@@ -129,6 +149,14 @@ protected:
         std::vector<std::string> found;
         for (const auto& call : calls) found.push_back(call.url.substr(std::string(kGameServer).size()));
         return found;
+    }
+    /// The same without the board's own requests, which it sends as soon as it is built.
+    std::vector<std::string> ownPaths() const {
+        std::vector<std::string> own;
+        for (const std::string& path : paths()) {
+            if (path != "/getMasu.api" && path != "/getFriendOnMap.api") own.push_back(path);
+        }
+        return own;
     }
     std::size_t count(const std::string& path) const {
         const auto all = paths();

@@ -49,14 +49,6 @@ protected:
         }
         return nullptr;
     }
-    /// The road's own requests, without those of the board that the status answer builds.
-    std::vector<std::string> roadPaths() const {
-        std::vector<std::string> road;
-        for (const std::string& path : paths()) {
-            if (path != "/getMasu.api" && path != "/getFriendOnMap.api") road.push_back(path);
-        }
-        return road;
-    }
     void keepLoginKey() { engine::Settings::getInstance()->setString("loginkey", "MYKEY"); }
 };
 
@@ -126,8 +118,8 @@ TEST_F(TitleSceneTest, AStoredKeyLogsInAsksForTheStatusAndApplicationsAndEntersT
         R"({"status":"OK","friendlist":[{"avatarid":9,"nickname":"たろう","money":50000000000},{"avatarid":10}]})";
     launch();
     ASSERT_TRUE(runUntil([&] { return runs<VQMainScene>(); }));
-    EXPECT_EQ(roadPaths(), (std::vector<std::string>{"/getMaintenance.api", "/getEntranceLimit.api", "/login.api",
-                                                     "/getStatus.api", "/getFriendApplyed.api"}));
+    EXPECT_EQ(ownPaths(), (std::vector<std::string>{"/getMaintenance.api", "/getEntranceLimit.api", "/login.api",
+                                                    "/getStatus.api", "/getFriendApplyed.api"}));
     EXPECT_EQ(lastCall("/login.api")->body, "key=MYKEY");
     ASSERT_EQ(g_oFriends.getFriendsApplyedNum(), 2);
     EXPECT_EQ(g_oFriends.getFriendApplyedData(0)->getNickName(), "たろう");

@@ -6,7 +6,7 @@
 #include "api/records/VQAvatar.h"
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
-// HELP-OVERLAY-PENDING #include "app/widgets/VQManualLayer.h"
+#include "app/widgets/VQManualLayer.h"
 #include "board/VQGameLayer.h"
 #include "engine/storage/Settings.h"
 #include "toolkit/bridge/KELInAppPurchase.h"
@@ -31,9 +31,9 @@ bool VQMainScene::init() {
     addChild(board, kBoard, kBoard);
     addChild(VQAvatarLayer::getInstance(), kMenu, kMenu);
     addChild(VQAPIIndicatorLayer::create(), kBusy, kBusy);
-    // HELP-OVERLAY-PENDING VQManualLayer* help = VQManualLayer::getInstance();
-    // HELP-OVERLAY-PENDING help->removeFromParent(false);
-    // HELP-OVERLAY-PENDING addChild(help, kHelp, kHelp);
+    VQManualLayer* help = VQManualLayer::getInstance();
+    help->removeFromParent(false);
+    addChild(help, VQManualLayer::kZOrder, VQManualLayer::kTag);
 
     const engine::Settings& settings = *engine::Settings::getInstance();
     const std::string data = settings.getString(kPurchaseData);

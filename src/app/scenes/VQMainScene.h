@@ -9,11 +9,10 @@
 /// starts listening to the store.
 class VQMainScene : public KelKit::KELView, public KelKit::KELButtonViewDelegate, public VQAPIDelegate {
 public:
-    // The layers' z orders, which are also their tags.
+    // The layers' z orders, which are also their tags; the help pictures lie on top of them.
     static constexpr int kBoard = 2000;
     static constexpr int kMenu = 4000;
     static constexpr int kBusy = 5000;
-    static constexpr int kHelp = 6000;
 
     static VQMainScene* create() { return engine::create<VQMainScene>(); }
     bool init() override;

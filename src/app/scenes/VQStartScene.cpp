@@ -5,7 +5,7 @@
 #include "app/scenes/VQMainScene.h"
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQAvatarCellLayer.h"
-// HELP-OVERLAY-PENDING #include "app/widgets/VQManualLayer.h"
+#include "app/widgets/VQManualLayer.h"
 #include "app/widgets/VQSoundManager.h"
 #include "board/VQGameLayer.h"
 #include "engine/actions/Action.h"
@@ -25,7 +25,6 @@ constexpr float kBottomButtonY = 3;
 constexpr Size kNickNameBoxSize{300, 22};
 constexpr Size kCodeBoxSize{219, 24};
 constexpr int kCodeLength = 10;
-constexpr int kHelpZ = 6000;
 constexpr float kFade = 0.3f;
 
 constexpr TextStyle kNickNameStyle{.font = "Helvetica", .size = 14, .color = {30, 167, 245}};
@@ -60,10 +59,10 @@ bool VQStartScene::initWithRegist(bool regist) {
         showStart1();
     }
     addChild(VQAPIIndicatorLayer::create(), VQAPIIndicatorLayer::kZOrder, VQAPIIndicatorLayer::kZOrder);
-    // HELP-OVERLAY-PENDING VQManualLayer* help = VQManualLayer::getInstance();
-    // HELP-OVERLAY-PENDING help->removeFromParent(false);
-    // HELP-OVERLAY-PENDING help->setPosition(kPointZero);
-    // HELP-OVERLAY-PENDING addChild(help, kHelpZ, kHelpZ);
+    VQManualLayer* help = VQManualLayer::getInstance();
+    help->removeFromParent(false);
+    help->setPosition(kPointZero);
+    addChild(help, VQManualLayer::kZOrder, VQManualLayer::kTag);
     VQSoundManager::getInstance()->stop();
     return true;
 }
@@ -122,8 +121,7 @@ void VQStartScene::showRegist() {
     addBottomButton("start_btn_game_data.png", 140, kToTakeOver);
     addBottomButton("common_game_btn_next.png", 340, kNext);
     // The help comes with the first screen only, not on the way back from the take-over.
-    // HELP-OVERLAY-PENDING if (first) VQManualLayer::getInstance()->show("tutorial_start.png");
-    (void)first;
+    if (first) VQManualLayer::getInstance()->show("tutorial_start.png");
 }
 
 void VQStartScene::showStart1() {
@@ -249,7 +247,8 @@ void VQStartScene::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent
                 showTakeOverNote();
                 break;
             case kNoteClose:
-                setCodeBoxesTouchable(true);
+                // Once this tap is through: the box beneath it would take it as its own.
+                callNextStep(this, [this] { setCodeBoxesTouchable(true); });
                 if (KELView* screen = m_currentView) screen->removeChildByTag(kNote);
                 break;
             default: break;

@@ -86,9 +86,3 @@ KELButtonView* placeBackdrop(engine::Node* parent, KELButtonViewDelegate* delega
 void callNextStep(engine::Node* node, std::function<void()> function) {
     if (node) node->runAction(engine::CallFunc::create(std::move(function)));
 }
-
-void fadeOutChildrenAndRemove(engine::Node* node, float seconds) {
-    if (!node) return;
-    for (const auto& child : node->getChildren()) child->runAction(engine::FadeOut::create(seconds));
-    node->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
-}

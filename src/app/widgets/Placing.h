@@ -69,8 +69,6 @@ KelKit::KELButtonView* placeBackdrop(engine::Node* parent, KelKit::KELButtonView
 /// Calls the function at the engine's next action step, from an action on the node: the tap that asked for it
 /// is through by then, and the call goes with the node if the node goes first.
 void callNextStep(engine::Node* node, std::function<void()> function);
-/// Fades the node's children out over the seconds, then takes the node off its parent.
-void fadeOutChildrenAndRemove(engine::Node* node, float seconds);
 
 /// The sound of a handled button.
 inline void playButtonSound() {

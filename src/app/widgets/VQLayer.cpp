@@ -120,6 +120,12 @@ VQLayerAnimationType VQLayer::storedAnimation(const KELView* view) {
 // ---- Showing and hiding --------------------------------------------------------------------------------------
 
 void VQLayer::showLayerWithAnimation(KELView* view, VQLayerAnimationType animation) {
+    // A view shown again while it is still on its way out stays: its hide is called off.
+    const auto leaving = std::find(m_leaving.begin(), m_leaving.end(), view);
+    if (leaving != m_leaving.end()) {
+        view->stopAllActions();
+        m_leaving.erase(leaving);
+    }
     m_currentView = view;
     layerWillAppear(view);
     addChild(view, kTopmost, view->getTag());

@@ -19,7 +19,8 @@ enum VQLayerAnimationType {
     VQLayerAnimationTypeNone = 0,
     /// Swells past its size and settles; swells and shrinks away.
     VQLayerAnimationTypeScale = 1,
-    VQLayerAnimationTypeNoneToo = 2,
+    /// Shown and hidden at once, as with none.
+    VQLayerAnimationTypePlain = 2,
     VQLayerAnimationTypeFromBelow = 3,
     VQLayerAnimationTypeFromAbove = 4,
     VQLayerAnimationTypeFromRight = 5,

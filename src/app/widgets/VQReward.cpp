@@ -27,13 +27,18 @@ constexpr StatRow kStatRows[] = {
     {VQStat::miryoku, 175, 169},
 };
 
-const char* statWord(VQStat stat) {
+struct StatPictures {
+    const char* icon;
+    const char* digits;
+};
+
+StatPictures picturesOf(VQStat stat) {
     switch (stat) {
-        case VQStat::chiryoku: return "chiryoku";
-        case VQStat::tairyoku: return "tairyoku";
-        case VQStat::miryoku: return "miryoku";
+        case VQStat::chiryoku: return {"main_status_parameter_chiryoku.png", "main_status_num_chiryoku.png"};
+        case VQStat::tairyoku: return {"main_status_parameter_tairyoku.png", "main_status_num_tairyoku.png"};
+        case VQStat::miryoku: return {"main_status_parameter_miryoku.png", "main_status_num_miryoku.png"};
     }
-    return "chiryoku";
+    return picturesOf(VQStat::chiryoku);
 }
 
 int statOf(const VQAvatarItemData* item, VQStat stat) {
@@ -102,11 +107,11 @@ KelKit::KELView* makeRarityColumn(int rare) {
 }
 
 std::string statIconOf(VQStat stat) {
-    return fmt::format("main_status_parameter_{}.png", statWord(stat));
+    return picturesOf(stat).icon;
 }
 
 std::string statDigitsOf(VQStat stat) {
-    return fmt::format("main_status_num_{}.png", statWord(stat));
+    return picturesOf(stat).digits;
 }
 
 void placeStatRows(engine::Node* parent, const VQAvatarItemData* item, float pictureX) {
