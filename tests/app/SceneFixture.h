@@ -46,6 +46,8 @@ protected:
         // Each test starts as a new install would, though the records live for the whole program.
         *VQAvatar::getInstance() = VQAvatar{};
         *VQLife::getInstance() = VQLife{};
+        // The art is made at twice the design size, as the application says at launch.
+        engine::Director::shared().setContentScaleFactor(2);
         engine::Files& files = *engine::Files::getInstance();
         engine::Texture::setPathResolver(
             [](const std::string& name) { return engine::Files::getInstance()->fullPath(name); });
