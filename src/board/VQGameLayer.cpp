@@ -4,7 +4,9 @@
 #include "board/VQGameLayer.h"
 
 #include "api/client/VQAPI.h"
+#include "api/records/VQLife.h"
 #include "board/VQGameMap.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -54,7 +56,9 @@ void VQGameLayer::update(float) {}
 void VQGameLayer::onEnter() {
     VQLayer::onEnter();
 }
-void VQGameLayer::onExit() {}
+void VQGameLayer::onExit() {
+    VQLayer::onExit();
+}
 void VQGameLayer::cleanup() {}
 
 // TODO: the rest of the board's operations.
@@ -97,7 +101,10 @@ void VQGameLayer::removeRemainTimeFigs() {}
 void VQGameLayer::updateRemainTimeLbl(int, int) {}
 void VQGameLayer::incrementRemainRoulette() {}
 void VQGameLayer::decrementRemainRoulette() {}
-void VQGameLayer::setRemain(int) {}
+void VQGameLayer::setRemain(int seconds) {
+    VQLife::getInstance()->setRemain(seconds);
+    m_remainStartTime = engine::clock::now();
+}
 void VQGameLayer::countdownRemainTime() {}
 void VQGameLayer::updateRemainTime(float) {}
 void VQGameLayer::onRouletteRemainAPI(float) {}
