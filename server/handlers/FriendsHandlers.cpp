@@ -1,6 +1,6 @@
-// Friends: finding a player by invite code, applying, approving, rejecting and dissolving, the friends and other
-// players on the board, the LOVE partners and the LOVE time invitation. Computer players welcome a new player with
-// applications and accept every application at once.
+// Friends: finding a player by invite code, applying, approving, rejecting and dissolving, which of the players on
+// the board were applied to, the LOVE partners and the LOVE time invitation. Computer players welcome a new player
+// with applications and accept every application at once.
 
 #include <ctime>
 #include <vector>
@@ -22,8 +22,6 @@ constexpr auto kNotPartner = "partner error";
 constexpr auto kAlreadySent = "sent error";
 // One invitation to the same life within this time is enough.
 constexpr std::int64_t kPushEvery = 60 * 60;
-// The other players of the board, at most.
-constexpr std::size_t kBoardPlayers = 20;
 
 // The results of an application.
 enum ApplyResult {
@@ -136,20 +134,18 @@ Account* otherPlayer(Call& call) {
     return call.state().account(*id);
 }
 
-Reply getFriendOnMap(Call& call) {
-    auto& me = call.account();
-    const auto book = Book::of(me);
-    json::Array others;
-    // Other people first, then computer players to fill the board.
-    for (const bool computer : {false, true}) {
-        for (const auto& other : call.state().accounts) {
-            if (others.size() >= kBoardPlayers) break;
-            if (computers::isComputer(other) != computer || other.id == me.id) continue;
-            if (other.life.phase != LifePhase::playing || book.isFriend(other.id)) continue;
-            others.push_back(profileWithApplication(me, other));
-        }
+/// The board lists the other players on it; whether the caller has applied to each is the friends' to say.
+void markApplications(Call& call, json::Object& answer) {
+    auto* others = answer.find("semifriendlist");
+    auto* list = others ? others->arrayIfAny() : nullptr;
+    if (!list) return;
+    const auto& me = call.account();
+    for (auto& entry : *list) {
+        auto* profile = entry.objectIfAny();
+        if (!profile) continue;
+        const auto* other = call.state().account((*profile)["avatarid"].integer32());
+        profile->set("friendapply", json::Value::flag(other && Book::of(*other).hasApplied(me.id)));
     }
-    return Reply::ok({{"friendlist", profiles(call.state(), book.friends)}, {"semifriendlist", std::move(others)}});
 }
 
 Reply search(Call& call) {
@@ -319,7 +315,7 @@ void registerFriendsHandlers(Registry& registry) {
         if (auto* account = call.state().accountByKey(answer["key"].text())) welcome(call.world(), *account);
     });
 
-    registry.api("/getFriendOnMap.api", Access::account, getFriendOnMap);
+    registry.extend("/getFriendOnMap.api", markApplications);
     registry.api("/getFriendApplyed.api", Access::account, [](Call& call) {
         return Reply::ok({{"friendlist", profiles(call.state(), Book::of(call.account()).applied)}});
     });
