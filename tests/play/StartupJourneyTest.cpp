@@ -34,8 +34,8 @@ std::string baseName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-/// TODO: the board brings the car sheet and the trophy book brings its own; until then they are all that is missing.
-const std::vector<std::string> kNotYetMade = {"main_carsheet.plist", "trophysheet0-36.plist", "main_car_6.png"};
+/// TODO: the trophy book brings its sheet; until then it is all that is missing.
+const std::vector<std::string> kNotYetMade = {"trophysheet0-36.plist"};
 
 std::vector<std::string> missing(const Look& look) {
     std::vector<std::string> missing;
@@ -190,6 +190,104 @@ TEST_F(StartupJourney, MaintenanceKeepsThePlayerAtTheNoticeUntilItIsOver) {
     auto player = startPlayer(data);
     ASSERT_TRUE(player);
     ASSERT_TRUE(waitFor(*player, "start_text_name.png"));
+}
+
+/// From the main scene into the options of the side menu.
+void openOptions(Player& player) {
+    ASSERT_TRUE(waitFor(player, "main_menu_close.png"));
+    ASSERT_TRUE(player.press("main_menu_close.png"));
+    player.wait(0.5);
+    ASSERT_TRUE(player.press("main_menu_btn_other.png"));
+    ASSERT_TRUE(waitFor(player, "other_btn_gamedata.png"));
+}
+
+TEST_F(StartupJourney, AnAccountMovesToANewDeviceWithItsIDAndTakeOverCode) {
+    std::string icode;
+    std::string tcode;
+    {
+        auto player = startPlayer(data);
+        ASSERT_TRUE(player);
+        registerAndChoose(*player, "うつる", "start_pin_men.png", "start_car_green.png");
+        ASSERT_TRUE(player->press("start_btn_start.png"));
+        openOptions(*player);
+        ASSERT_TRUE(player->press("other_btn_gamedata.png"));
+        ASSERT_TRUE(waitFor(*player, "friend_btn_yes.png"));
+        ASSERT_TRUE(player->press("friend_btn_yes.png"));
+        ASSERT_TRUE(waitFor(*player, "other_gamedata_cord.png"));
+        icode = account(data, "うつる").at("avatar").get("icode").to_str();
+        const Look codes = player->look();
+        EXPECT_TRUE(reads(codes, icode));
+        for (const std::string& text : codes.texts) {
+            if (text.size() >= 6 && text.size() <= 10 && text != icode && text.find(' ') == std::string::npos) {
+                tcode = text;
+            }
+        }
+    }
+    ASSERT_FALSE(tcode.empty());
+    // The new device: the same server, and nothing of the old one's own.
+    const fs::path other = folder / "other";
+    fs::create_directories(other);
+    fs::copy(data / "server", other / "server", fs::copy_options::recursive);
+    auto player = startPlayer(other);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(waitFor(*player, "start_text_name.png"));
+    if (sees(player->look(), "tutorial_start.png")) {
+        player->tap({240, 160});
+        player->wait(0.5);
+    }
+    ASSERT_TRUE(player->press("start_btn_game_data.png"));
+    ASSERT_TRUE(waitFor(*player, "start_text_game_data.png"));
+    player->tap({275, 190});
+    ASSERT_TRUE(player->type(icode));
+    player->tap({275, 130});
+    ASSERT_TRUE(player->type(tcode));
+    ASSERT_TRUE(player->press("common_game_btn_next.png"));
+    ASSERT_TRUE(waitFor(*player, "start_text_check.png"));
+    EXPECT_TRUE(reads(player->look(), "うつる"));
+    ASSERT_TRUE(player->press("start_btn_start.png"));
+    ASSERT_TRUE(waitFor(*player, "main_menu_close.png"));
+    // No new life was chosen on the way.
+    EXPECT_FALSE(sees(player->look(), "start_text_sex.png"));
+    EXPECT_FALSE(readJson(other / "settings.json").get("loginkey").to_str().empty());
+    EXPECT_EQ(account(other, "うつる").at("life").get("car").get<double>(), 3);
+}
+
+TEST_F(StartupJourney, TheOptionsSwitchTheMusicRenameAndShowTheCredits) {
+    auto player = startPlayer(data);
+    ASSERT_TRUE(player);
+    registerAndChoose(*player, "もとのな", "start_pin_women.png", "start_car_blue.png");
+    ASSERT_TRUE(player->press("start_btn_start.png"));
+    openOptions(*player);
+    EXPECT_TRUE(readsStart(player->look(), "Ver 1.1.0-r"));
+
+    ASSERT_TRUE(player->press("other_btn_bgm.png"));
+    ASSERT_TRUE(waitFor(*player, "other_bgm_btn_off_off.png"));
+    ASSERT_TRUE(player->press("other_bgm_btn_off_off.png"));
+    player->wait(0.2);
+    EXPECT_TRUE(sees(player->look(), "other_bgm_btn_on_off.png"));
+    EXPECT_FALSE(readJson(data / "settings.json").get("VQBgmOnOff").get<bool>());
+    ASSERT_TRUE(player->press("friend_close.png"));
+    player->wait(0.5);
+
+    ASSERT_TRUE(player->press("other_btn_name.png"));
+    ASSERT_TRUE(waitFor(*player, "other_name_text.png"));
+    player->tap({240, 150});
+    ASSERT_TRUE(player->type("あたらしいな"));
+    ASSERT_TRUE(player->press("friend_btn_ok.png"));
+    player->wait(1);
+    EXPECT_FALSE(sees(player->look(), "other_name_text.png"));
+    EXPECT_FALSE(account(data, "あたらしいな").empty());
+
+    ASSERT_TRUE(player->press("other_btn_credit2.png"));
+    ASSERT_TRUE(waitFor(*player, "other_credit_nk.png"));
+    EXPECT_TRUE(sees(player->look(), "other_credit_hz.png"));
+    EXPECT_TRUE(sees(player->look(), "other_credit_yz.png"));
+    ASSERT_TRUE(player->press("friend_close.png"));
+    player->wait(0.5);
+    ASSERT_TRUE(player->press("common_avatar_btn_back.png"));
+    player->wait(0.5);
+    EXPECT_FALSE(sees(player->look(), "other_back.png"));
+    EXPECT_EQ(missing(player->look()), std::vector<std::string>{});
 }
 
 TEST(Start, AnUnwritableDataFolderIsRefusedWithOneLine) {
