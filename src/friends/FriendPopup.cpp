@@ -160,6 +160,22 @@ void VQFriendQuestion::restore(engine::Node* area, KELButtonViewDelegate* delega
     show(area, delegate, delay);
 }
 
+VQFriendQuestion friendApplyQuestion(const VQApplyTags& tags) {
+    return VQFriendQuestion({
+        .question = "friend_btn_shinsei.png",
+        .questionTag = tags.question,
+        .yes = kYesPicture,
+        .yesTag = tags.yes,
+        .no = kNoPicture,
+        .noTag = tags.no,
+        .results = {{0, kAppliedPicture, tags.sent},
+                    {5, kAppliedPicture, tags.sent},
+                    {4, "friend_end1.png", tags.becameFriends}},
+        .notices = {{1, "friend_end2.png"}, {2, "friend_max2.png"}, {3, "friend_max1.png"}},
+        .noticeTag = tags.notice,
+    });
+}
+
 namespace VQDissolveFlow {
 
 void showStart(engine::Node* area, KELButtonViewDelegate* delegate, float delay) {

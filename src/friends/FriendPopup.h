@@ -76,10 +76,16 @@ void retag(engine::Node* parent, int from, int to);
 /// picture that stays, or a notice that goes after two seconds and brings the question back.
 class VQFriendQuestion {
 public:
+    /// A picture that stays once the answer's code is known, and takes taps under its tag.
     struct Outcome {
         int code;
         const char* picture;
         int tag;
+    };
+    /// A refusal's picture, shown a while under the look's notice tag.
+    struct Notice {
+        int code;
+        const char* picture;
     };
     struct Look {
         const char* question;
@@ -91,7 +97,7 @@ public:
         /// What the answer's code brings: pictures that stay and take taps.
         std::vector<Outcome> results;
         /// Notices for the refusals, which take no taps; an unknown code brings none, only the question again.
-        std::vector<Outcome> notices;
+        std::vector<Notice> notices;
         int noticeTag;
     };
 
@@ -113,6 +119,20 @@ public:
 private:
     Look m_look;
 };
+
+/// The friend application's question, the same on every popup that asks it: the sent picture for results 0 and 5,
+/// the became-friends picture for 4, the notices of a friendship that exists already (1) and of friend lists that
+/// are full (2 theirs, 3 the player's).
+struct VQApplyTags {
+    int question;
+    int yes;
+    int no;
+    int sent;
+    int becameFriends;
+    int notice;
+};
+VQFriendQuestion friendApplyQuestion(const VQApplyTags& tags);
+inline constexpr auto kAppliedPicture = "friend_detail_shinsei_end.png";
 
 /// The three steps of ending a friendship, the same on every popup that offers it: the dissolve button, its
 /// confirmation, and the picture that says it is done.

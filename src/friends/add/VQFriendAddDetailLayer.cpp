@@ -19,24 +19,16 @@ constexpr auto kInstruction = "friend_detail_text.png";
 constexpr auto kInputBack = "friend_detail_input.png";
 constexpr auto kSearchButton = "friend_btn_ok.png";
 constexpr auto kNotFoundPicture = "friend_none1.png";
-constexpr auto kAppliedPicture = "friend_detail_shinsei_end.png";
 constexpr Point kInstructionAt{240, 190};
 constexpr Point kInputAt{240, 150};
 constexpr Size kInputSize{160, 25};
 
-const VQFriendQuestion kApply({
-    .question = "friend_btn_shinsei.png",
-    .questionTag = Tag::kQuestion,
-    .yes = "friend_btn_yes.png",
-    .yesTag = Tag::kYes,
-    .no = "friend_btn_no.png",
-    .noTag = Tag::kNo,
-    .results = {{0, kAppliedPicture, Tag::kClose},
-                {5, kAppliedPicture, Tag::kClose},
-                {4, "friend_end1.png", Tag::kBecameFriends}},
-    .notices = {{1, "friend_end2.png", 0}, {2, "friend_max2.png", 0}, {3, "friend_max1.png", 0}},
-    .noticeTag = Tag::kNotice,
-});
+const VQFriendQuestion kApply = friendApplyQuestion({.question = Tag::kQuestion,
+                                                     .yes = Tag::kYes,
+                                                     .no = Tag::kNo,
+                                                     .sent = Tag::kClose,
+                                                     .becameFriends = Tag::kBecameFriends,
+                                                     .notice = Tag::kNotice});
 
 }  // namespace
 

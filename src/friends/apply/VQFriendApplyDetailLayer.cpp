@@ -35,7 +35,7 @@ const VQFriendQuestion kApproveFlow({
     .no = "friend_btn_kyohi.png",
     .noTag = Tag::kReject,
     .results = {{0, "friend_end1.png", Tag::kApproved}},
-    .notices = {{1, "friend_max2.png", 0}, {2, "friend_max1.png", 0}},
+    .notices = {{1, "friend_max2.png"}, {2, "friend_max1.png"}},
     .noticeTag = Tag::kNotice,
 });
 

@@ -13,21 +13,13 @@ namespace {
 
 using Tag = VQFriendAddDetailGameLayer::Tag;
 
-constexpr auto kAppliedPicture = "friend_detail_shinsei_end.png";
-
-const VQFriendQuestion kApply({
-    .question = "friend_btn_shinsei.png",
-    .questionTag = Tag::kQuestion,
-    .yes = "friend_btn_yes.png",
-    .yesTag = Tag::kYes,
-    .no = "friend_btn_no.png",
-    .noTag = Tag::kNo,
-    .results = {{0, kAppliedPicture, Tag::kResult},
-                {5, kAppliedPicture, Tag::kResult},
-                {4, "friend_end1.png", Tag::kResult}},
-    .notices = {{1, "friend_end2.png", 0}, {2, "friend_max2.png", 0}, {3, "friend_max1.png", 0}},
-    .noticeTag = Tag::kNotice,
-});
+// Both pictures of an answer close the popup.
+const VQFriendQuestion kApply = friendApplyQuestion({.question = Tag::kQuestion,
+                                                     .yes = Tag::kYes,
+                                                     .no = Tag::kNo,
+                                                     .sent = Tag::kResult,
+                                                     .becameFriends = Tag::kResult,
+                                                     .notice = Tag::kNotice});
 
 }  // namespace
 

@@ -18,19 +18,12 @@ constexpr Point kRowsAt{215, 90};
 constexpr Point kSpouseAt{130, 290};
 constexpr float kSideButtonsX = 385;
 
-const VQFriendQuestion kApply({
-    .question = "friend_btn_shinsei.png",
-    .questionTag = Tag::kApplyQuestion,
-    .yes = "friend_btn_yes.png",
-    .yesTag = Tag::kApplyYes,
-    .no = "friend_btn_no.png",
-    .noTag = Tag::kApplyNo,
-    .results = {{0, "friend_detail_shinsei_end.png", Tag::kClose},
-                {5, "friend_detail_shinsei_end.png", Tag::kClose},
-                {4, "friend_end1.png", Tag::kBecameFriends}},
-    .notices = {{1, "friend_end2.png", 0}, {2, "friend_max2.png", 0}, {3, "friend_max1.png", 0}},
-    .noticeTag = Tag::kApplyNotice,
-});
+const VQFriendQuestion kApply = friendApplyQuestion({.question = Tag::kApplyQuestion,
+                                                     .yes = Tag::kApplyYes,
+                                                     .no = Tag::kApplyNo,
+                                                     .sent = Tag::kClose,
+                                                     .becameFriends = Tag::kBecameFriends,
+                                                     .notice = Tag::kApplyNotice});
 
 const VQFriendQuestion kInvite({
     .question = "friend_btn_lovetime_ask.png",
@@ -40,9 +33,9 @@ const VQFriendQuestion kInvite({
     .no = "friend_btn_lovetime_ask_no.png",
     .noTag = Tag::kInviteNo,
     .results = {{0, "friend_btn_lovetime_ask1.png", Tag::kInvited}},
-    .notices = {{1, "friend_btn_lovetime_no_ask.png", 0},
-                {2, "friend_btn_lovetime_married.png", 0},
-                {3, "friend_btn_lovetime_asked.png", 0}},
+    .notices = {{1, "friend_btn_lovetime_no_ask.png"},
+                {2, "friend_btn_lovetime_married.png"},
+                {3, "friend_btn_lovetime_asked.png"}},
     .noticeTag = Tag::kInviteNotice,
 });
 
