@@ -14,10 +14,10 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 # One code model for libraries and programs lets them all share one precompiled header.
 add_compile_options(-fPIC -fno-semantic-interposition)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
-# Designated initialisers leave members out on purpose. GCC 12 optimising inlined string code sees overlaps,
-# overreads and out-of-bounds copies in plain concatenation that are not there; the sanitized tests watch bounds.
+# Designated initialisers leave members out on purpose. GCC 12 optimising inlined string and variant code sees
+# overlaps, overreads, out-of-bounds copies and unset members that are not there; the sanitized tests watch for them.
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-array-bounds -Wno-stringop-overread
-    -Wno-stringop-overflow)
+    -Wno-stringop-overflow -Wno-maybe-uninitialized)
 
 if(MIRUFO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -8,7 +8,7 @@ from kit.palette import INK, STYLES, WHITE, mix
 from gi.repository import PangoCairo  # noqa: E402  (after the kit has chosen the library's version)
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 4
+LOOK = 5
 
 SKY = ("#8FD8FF", "#DDF4FF")
 DUSK = ("#FFB38A", "#FFE6C4")
@@ -197,12 +197,12 @@ def notice_back(ctx, size, heading, style, sky, symbol, footnote_room):
     draw.emoji(ctx, symbol, (62, 40), 34)
     draw.emoji(ctx, symbol, (w - 62, 40), 34)
     # The date and footnote sit on a dark plate, so that their light colours read.
-    plate_bottom = 122 if footnote_room else 102
-    draw.rounded_rect(ctx, 70, 70, w - 140, plate_bottom - 70, 12)
+    plate_top, plate_bottom = (80, 120) if footnote_room else (68, 102)
+    draw.rounded_rect(ctx, 70, plate_top, w - 140, plate_bottom - plate_top, 12)
     draw.colour(ctx, mix(STYLES[style].edge, INK, 0.35))
     ctx.fill()
-    # The words, in white, on a dark board of their own.
-    draw.rounded_rect(ctx, 30, plate_bottom + 4, w - 60, h - 78 - plate_bottom - 8, 12)
+    # The words, in white, on a dark board of their own, from just above their first line.
+    draw.rounded_rect(ctx, 30, 124, w - 60, h - 78 - 124, 12)
     draw.colour(ctx, "#5B4A3E")
     ctx.fill()
 
@@ -482,6 +482,27 @@ def studio_logo(ctx, size, studio, symbol, style):
     draw.caption(ctx, studio, (6, h * 0.62, w - 12, h * 0.3), h * 0.24, WHITE, s.edge, 1.8)
 
 
+def banner(ctx, size, text, style):
+    """A short message on a coloured plate, in bold outlined letters."""
+    w, h = size
+    s = STYLES[style]
+    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 5, (h - 5) / 2)
+    ctx.set_source(draw.vertical_gradient(0, h, s.top, s.bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, s.edge)
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    draw.caption(ctx, text, (12, 2, w - 24, h - 8), (h - 8) * 0.62, WHITE, s.edge, 2, shadow=True)
+
+
+def gift_board(ctx, size):
+    """The campaign panel: the entry on its left, a present on its right."""
+    w, h = size
+    board(ctx, (3, 3, w - 6, h - 9), "note", 16)
+    draw.emoji(ctx, "🎁", (w - 62, h / 2 - 6), 60)
+    draw.caption(ctx, "キャンペーン", (w - 112, h / 2 + 28, 100, 20), 13, STYLES["pink"].edge, "", 0)
+
+
 def roll_tile(ctx, size):
     """One tile of the credits' background: a night sky with a few stars, the same at its top and bottom."""
     w, h = size
@@ -535,7 +556,7 @@ def roll_heading(ctx, size, text, style):
 PAINTERS = {painter.__name__: painter for painter in (
     title_back, start_back, notice_back, push_question, header, title_line, note_lines, field, entry_row, sex_pin,
     car_button, car_frame, check_window, name_plate, note_board, menu_back, menu_tab, menu_button, badge, room,
-    furniture_button, switch_side, caption_left, plate, studio_logo, roll_tile, roll_end, roll_frame,
+    furniture_button, switch_side, caption_left, plate, banner, gift_board, studio_logo, roll_tile, roll_end, roll_frame,
     roll_illustration, roll_role, roll_heading)}
 
 
@@ -631,7 +652,7 @@ def options():
         Drawn("other_bgm_btn_off_on.png", (100, 40), switch_side, text="ON", lit=False, style="mint"),
         Drawn("other_bgm_btn_on_off.png", (100, 40), switch_side, text="OFF", lit=True, style="red"),
         Drawn("other_bgm_btn_off_off.png", (100, 40), switch_side, text="OFF", lit=False, style="red"),
-        Panel("other_option_base.png", (380, 220), style="note", title="せってい", title_style="orange"),
+        Panel("other_option_base.png", (410, 220), style="note", title="せってい", title_style="orange"),
         Drawn("other_option_bgm.png", (240, 22), caption_left, text="サウンド", width=110),
         Drawn("other_option_push.png", (240, 22), caption_left, text="おしらせ", width=110),
         Drawn("other_option_on1.png", (90, 30), switch_side, text="ON", lit=True, style="mint"),
@@ -663,10 +684,10 @@ def options():
               lines=["・コードは一度だけ使えます。", "・引き継ぐと、この端末では遊べなくなります。",
                      "・新しいコードを発行すると、前のコードは使えません。", "・IDとコードは人に教えないでください。"],
               text_size=15),
-        Panel("other_campaigncode_back.png", (380, 180), style="note"),
+        Drawn("other_campaigncode_back.png", (380, 180), gift_board),
         Drawn("other_campaigncode_text.png", (260, 22), note_lines, lines=["キャンペーンコードを入力してね"]),
-        Panel("campaigncode_miss.png", (260, 40), style="red", text="コードがまちがっています", radius=16),
-        Panel("event_present_text.png", (260, 40), style="red", text="アイテムボックスがいっぱいです", radius=16),
+        Drawn("campaigncode_miss.png", (260, 40), banner, text="コードがまちがっています", style="red"),
+        Drawn("event_present_text.png", (260, 40), banner, text="アイテムボックスがいっぱいです", style="red"),
     ]
 
 

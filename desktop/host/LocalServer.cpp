@@ -2,19 +2,27 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/net/InMemoryHttp.h"
+#include "engine/net/InMemoryWebSocket.h"
+#include "engine/scene/Scheduler.h"
 #include "server/core/Core.h"
 #include "server/net/Listeners.h"
 
 namespace mirufo::host {
 namespace {
 
-/// The address that in-memory requests are routed by; nothing on the network answers to it.
+/// The addresses that in-memory requests and sockets are routed by; nothing on the network answers to them.
 constexpr auto kInMemoryBase = "http://local.mirufo.invalid";
+constexpr auto kInMemoryRealtime = "ws://local.mirufo.invalid:8001/";
+/// How often the realtime rules act on their own, in seconds of game time, as the listeners do in real time.
+constexpr float kTickInterval = 0.1f;
 
 /// The driver's server keeps the game's own time, so that a seed replays the same game.
 class GameClock final : public server::Clock {
@@ -42,12 +50,74 @@ server::Request toServer(const engine::HttpCall& call) {
     return request;
 }
 
+/// The realtime server in memory: each socket opened to it is a connection of the core, and what the core says goes
+/// to the socket's peer. Sockets may outlive it; their peers then find nobody at the other end.
+class Realtime : public std::enable_shared_from_this<Realtime> {
+public:
+    explicit Realtime(server::Core& core) : m_core(core) {}
+
+    void accept(const std::shared_ptr<engine::WebSocketPeer>& peer) {
+        const server::ConnectionId id = m_core.connect();
+        m_peers[id] = peer;
+        const std::weak_ptr<Realtime> self = weak_from_this();
+        peer->onMessage = [self, id](const std::string& text) {
+            if (const auto realtime = self.lock()) {
+                realtime->m_core.receive(id, text);
+                realtime->deliver();
+            }
+        };
+        peer->onClose = [self, id] {
+            if (const auto realtime = self.lock()) realtime->gone(id);
+        };
+        deliver();
+    }
+
+    /// Hands every message the core has for its connections to their peers.
+    void deliver() {
+        for (server::SocketMessage& message : m_core.takeMessages()) {
+            const auto found = m_peers.find(message.to);
+            if (found == m_peers.end()) continue;
+            const std::shared_ptr<engine::WebSocketPeer> peer = found->second;
+            if (!message.text.empty()) peer->send(std::move(message.text));
+            if (message.close) {
+                peer->close();
+                gone(message.to);
+            }
+        }
+    }
+
+    void tick() {
+        m_core.tick();
+        deliver();
+    }
+
+    void closeAll() {
+        const auto peers = std::exchange(m_peers, {});
+        for (const auto& [id, peer] : peers) peer->close();
+    }
+
+private:
+    void gone(server::ConnectionId id) {
+        if (m_peers.erase(id) == 0) return;
+        m_core.disconnect(id);
+        deliver();
+    }
+
+    server::Core& m_core;
+    std::map<server::ConnectionId, std::shared_ptr<engine::WebSocketPeer>> m_peers;
+};
+
+/// What the scheduler drives the in-memory realtime rules by.
+class Ticker final : public engine::Object {};
+
 }  // namespace
 
 struct LocalServer::Running {
     std::unique_ptr<server::Clock> clock;
     std::unique_ptr<server::Core> core;
     std::unique_ptr<server::Listeners> listeners;
+    std::shared_ptr<Realtime> realtime;
+    engine::Ref<Ticker> ticker;
 };
 
 LocalServer::LocalServer() : m_running(std::make_unique<Running>()) {}
@@ -57,6 +127,9 @@ LocalServer::~LocalServer() {
         m_running->listeners.reset();
     } else {
         engine::InMemoryHttp::getInstance()->unroute(kInMemoryBase);
+        engine::InMemoryWebSocket::getInstance()->unroute(kInMemoryRealtime);
+        engine::Scheduler::shared().unscheduleAll(m_running->ticker);
+        m_running->realtime->closeAll();
     }
 }
 
@@ -86,14 +159,29 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, Reach re
         return nullptr;
     }
     server::Core* core = running.core.get();
-    engine::InMemoryHttp::getInstance()->route(kInMemoryBase, [core](const engine::HttpCall& call) {
+    running.realtime = std::make_shared<Realtime>(*core);
+    const std::weak_ptr<Realtime> realtime = running.realtime;
+    engine::InMemoryHttp::getInstance()->route(kInMemoryBase, [core, realtime](const engine::HttpCall& call) {
         const server::Answer answer = core->handle(toServer(call));
+        // A request may have something to say on the realtime connections too.
+        if (const auto open = realtime.lock()) open->deliver();
         return engine::HttpAnswer{answer.status, answer.body, {}};
     });
+    engine::InMemoryWebSocket::getInstance()->route(kInMemoryRealtime,
+                                                    [realtime](std::shared_ptr<engine::WebSocketPeer> peer) {
+                                                        if (const auto open = realtime.lock()) open->accept(peer);
+                                                    });
+    running.ticker = engine::make<Ticker>();
+    static const char tickKey = 0;
+    engine::Scheduler::shared().schedule(
+        running.ticker, &tickKey,
+        [realtime](float) {
+            if (const auto open = realtime.lock()) open->tick();
+        },
+        kTickInterval, engine::kRepeatForever, 0, engine::TimerPause::never);
     local->m_apiUrl = kInMemoryBase;
     local->m_resourceUrl = std::string(kInMemoryBase) + "/";
-    // TODO: the realtime server in memory arrives with LOVE time.
-    local->m_realtimeUrl = "ws://local.mirufo.invalid:8001/";
+    local->m_realtimeUrl = kInMemoryRealtime;
     return local;
 }
 

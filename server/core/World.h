@@ -36,6 +36,8 @@ public:
     std::int64_t seconds() const { return m_clock.seconds(); }
     /// The number of the current day, with days starting at local midnight.
     std::int64_t day() const;
+    /// Seconds east of UTC at which the day turns, for rules that keep to local hours.
+    int dayOffsetSeconds() const { return m_dayOffset; }
 
     /// Marks the state as changed, so that it is saved when the current call ends.
     void changed() { m_changed = true; }

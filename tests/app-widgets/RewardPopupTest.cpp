@@ -10,6 +10,7 @@
 #include "app/widgets/VQSoundManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/text/DigitLabel.h"
+#include "items/VQTrophyLayer.h"
 #include "tests/app-widgets/WidgetFixture.h"
 
 namespace mirufo::test {
@@ -209,7 +210,8 @@ TEST_F(RewardPopupTest, ATrophyShowsItsFrameAndOpensTheBookAndHiddenContentHasNo
     EXPECT_FLOAT_EQ(book->getPositionY(), 13);
     tap(centreOf(book));
     frames(2);
-    EXPECT_EQ(menu->getCurrentView(), nullptr);
+    // The trophy book takes the popup's place.
+    EXPECT_NE(dynamic_cast<VQTrophyLayer*>(menu->getCurrentView()), nullptr);
 
     VQAvatarItemData* hidden = reward(5);
     hidden->setShowType("hide");

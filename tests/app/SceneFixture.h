@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,7 +96,7 @@ protected:
             engine::Director::shared().endFrame();
         }
     }
-    void seconds(double time) { frames(static_cast<int>(time * 60 + 0.5)); }
+    void seconds(double time) { frames(static_cast<int>(std::lround(time * 60))); }
     /// Steps until `done` holds, for at most `limit` seconds of game time.
     bool runUntil(const std::function<bool()>& done, double limit = 20) {
         for (int frame = 0; frame < limit * 60; ++frame) {

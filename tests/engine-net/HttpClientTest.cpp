@@ -69,7 +69,7 @@ protected:
 
     void send(HttpRequest* made) { HttpClient::getInstance()->send(made); }
 
-    bool answered(std::size_t count, double seconds = 5) {
+    bool answered(std::size_t count, double seconds = 20) {
         return deliverUntil([&] { return listener->heard.size() >= count; }, seconds);
     }
 

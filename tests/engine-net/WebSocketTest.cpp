@@ -50,7 +50,8 @@ private:
 class WebSocketTest : public testing::Test {
 protected:
     void open(const std::string& url) { socket = WebSocket::create(listener, url); }
-    bool heard(std::size_t count, double seconds = 5) {
+    // Generous: a loaded machine under the sanitizers is slow, and a passing test returns at once.
+    bool heard(std::size_t count, double seconds = 20) {
         return deliverUntil([&] { return log.size() >= count; }, seconds);
     }
 

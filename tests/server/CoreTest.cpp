@@ -125,8 +125,7 @@ TEST_F(ServerTest, FeaturesExtendOtherAnswersAndCannotTakeAPathTwice) {
 
 TEST_F(ServerTest, TheRealtimeFrameRoutesMessagesByType) {
     start([](Registry& registry) {
-        registry.onOpen([](World& world, ConnectionId id) { world.send(id, json::Object{{"type", "checknum"}}); });
-        registry.socket("regist", [](SocketCall& call) {
+        registry.socket("join", [](SocketCall& call) {
             call.world.connection(call.connection)->lifeId = call.message["lid"].integer32();
             call.world.sendToAll(json::Object{{"type", "joined"}, {"lid", call.message["lid"]}}, call.connection);
         });
@@ -145,10 +144,11 @@ TEST_F(ServerTest, TheRealtimeFrameRoutesMessagesByType) {
     auto messages = core().takeMessages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].to, first);
-    EXPECT_EQ(messages[0].text, R"({"type":"checknum"})");
+    // LOVE time's realtime server speaks first.
+    EXPECT_EQ(messages[0].text, R"({"type":"checknum","status":1})");
 
-    core().receive(first, R"({"type":"regist","lid":11})");
-    core().receive(second, R"({"type":"regist","lid":12})");
+    core().receive(first, R"({"type":"join","lid":11})");
+    core().receive(second, R"({"type":"join","lid":12})");
     messages = core().takeMessages();
     ASSERT_EQ(messages.size(), 1u);  // the first had nobody bound to tell
     EXPECT_EQ(messages[0].to, first);
@@ -157,7 +157,7 @@ TEST_F(ServerTest, TheRealtimeFrameRoutesMessagesByType) {
     for (const char* ignored : {"not json", "[1]", R"({"type":"nosuch"})", R"({"lid":1})", ""}) {
         core().receive(first, ignored);
     }
-    core().receive(999, R"({"type":"regist","lid":5})");
+    core().receive(999, R"({"type":"join","lid":5})");
     EXPECT_TRUE(core().takeMessages().empty());
 
     core().tick();

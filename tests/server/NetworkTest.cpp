@@ -33,7 +33,6 @@ class NetworkTest : public ServerTest {
 protected:
     void SetUp() override {
         start([](Registry& registry) {
-            registry.onOpen([](World& world, ConnectionId id) { world.send(id, json::Object{{"type", "checknum"}}); });
             registry.socket("echo", [](SocketCall& call) { call.world.send(call.connection, call.message); });
         });
         std::filesystem::create_directories(m_folder / "hd");
@@ -105,7 +104,7 @@ TEST_F(NetworkTest, RealtimeMessagesOverWebSocket) {
     socket.handshake("127.0.0.1", "/");
     beast::flat_buffer buffer;
     socket.read(buffer);
-    EXPECT_EQ(beast::buffers_to_string(buffer.data()), R"({"type":"checknum"})");
+    EXPECT_EQ(beast::buffers_to_string(buffer.data()), R"({"type":"checknum","status":1})");
     buffer.consume(buffer.size());
 
     socket.text(true);

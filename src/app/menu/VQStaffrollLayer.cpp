@@ -11,7 +11,6 @@
 #include "engine/render/SpriteFrameCache.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

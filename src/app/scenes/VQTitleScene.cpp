@@ -70,6 +70,13 @@ std::string loadProgress(VQResourceManager* manager) {
            std::to_string(percent(manager->getLoadNumCurrent(), manager->getLoadNum())) + "％)";
 }
 
+/// The writable folder comes first; the package's own folder stays behind it, so that a file the update has not
+/// brought is still found.
+void useUpdatedResources() {
+    engine::Files& files = *engine::Files::getInstance();
+    files.setSearchPaths({files.getWritablePath(), VQResourceManager::getInstance()->getDefinitionFactor()});
+}
+
 VQMaintenance* noticeFrom(const JsonReader& answer) {
     VQMaintenance* notice = VQMaintenance::create();
     notice->setDate(answer.text("date"));
@@ -230,10 +237,7 @@ void VQTitleScene::hideWindow(int tag) {
 // ---- Login -------------------------------------------------------------------------------------------------
 
 void VQTitleScene::start() {
-    // The writable folder comes first; the package's own folder stays behind it, so that a file the update has
-    // not brought is still found.
-    engine::Files& files = *engine::Files::getInstance();
-    files.setSearchPaths({files.getWritablePath(), VQResourceManager::getInstance()->getDefinitionFactor()});
+    useUpdatedResources();
     engine::SpriteFrameCache::shared().addSpriteFramesWithFile("main_carsheet.plist");
     engine::SpriteFrameCache::shared().addSpriteFramesWithFile("trophysheet0-36.plist");
     const std::string key = storedLoginKey();
@@ -305,8 +309,7 @@ void VQTitleScene::toMainScene() {
 }
 
 void VQTitleScene::permitPush() {
-    engine::Files& files = *engine::Files::getInstance();
-    files.setSearchPaths({files.getWritablePath(), VQResourceManager::getInstance()->getDefinitionFactor()});
+    useUpdatedResources();
     hideWindow(kProgressTag);
     KelKit::KELView* screen = KelKit::KELView::create();
     placeBackdrop(screen, this);

@@ -7,6 +7,8 @@
 #include "app/widgets/VQLayer.h"
 #include "app/widgets/VQReward.h"
 #include "engine/render/Sprite.h"
+#include "items/VQItemLayer.h"
+#include "items/VQTrophyLayer.h"
 
 using KelKit::KELButtonView;
 using KelKit::KELButtonViewDelegate;
@@ -146,11 +148,11 @@ void VQAvatarGetItemLayer::end() {
 }
 
 void VQAvatarGetItemLayer::toItem() {
-    // TODO: the item box, VQItemLayer::create(), goes to the head of the queue here once the item screens exist.
+    if (auto* layer = dynamic_cast<VQLayer*>(getParent())) layer->insertLayer(VQItemLayer::create(), 0);
     end();
 }
 
 void VQAvatarGetItemLayer::toTrophy() {
-    // TODO: the trophy book, VQTrophyLayer::create(), goes to the head of the queue here once it exists.
+    if (auto* layer = dynamic_cast<VQLayer*>(getParent())) layer->insertLayer(VQTrophyLayer::create(), 0);
     end();
 }
