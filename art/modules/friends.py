@@ -255,8 +255,6 @@ def shared():
         Button("common_btn_right.png", (30, 44), "▶", style="sky", radius=12),
         Button("common_avatar_btn_yes.png", (96, 32), "はい", style="orange"),
         Button("common_avatar_btn_no.png", (96, 32), "いいえ", style="grey"),
-        # The close mark at a window's top-right corner.
-        Button("common_game_btn_close.png", (36, 36), "×", style="red", radius=18),
     ]
 
 

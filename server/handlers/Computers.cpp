@@ -1,25 +1,28 @@
 #include "server/handlers/Computers.h"
 
 #include <algorithm>
+#include <set>
+
+#include "server/handlers/Friends.h"
 
 namespace mirufo::server::computers {
 
 namespace {
 
+/// The catalogue's entry of a computer player of ours; null for anybody else, other features' computer players too.
 const json::Value* entryOf(const World& world, const Account& account) {
-    return world.catalogue().find("computers", "computers", account.computer);
-}
-
-bool present(const State& state, int id) {
-    return std::any_of(state.accounts.begin(), state.accounts.end(),
-                       [id](const Account& account) { return account.computer == id; });
+    const int id = friends::Book::of(account).computerId;
+    return id ? world.catalogue().find("computers", "computers", id) : nullptr;
 }
 
 Account made(World& world, const json::Value& entry) {
     auto& state = world.state();
     Account account;
     account.id = state.nextAccountId++;
-    account.computer = entry["id"].integer32();
+    account.computer = 1;
+    friends::Book book;
+    book.computerId = entry["id"].integer32();
+    account.sections.set("friends", json::Object{{"computer", book.computerId}});
     account.registeredAt = world.seconds();
     account.avatar.nickname = entry["nickname"].text();
     account.avatar.icode = entry["icode"].text();
@@ -53,12 +56,19 @@ Account made(World& world, const json::Value& entry) {
 
 void ensure(World& world) {
     auto& state = world.state();
+    std::set<int> present;
+    for (const auto& account : state.accounts) {
+        if (const int id = friends::Book::of(account).computerId) present.insert(id);
+    }
+    std::vector<Account> missing;
     for (const auto& entry : world.catalogue().list("computers", "computers")) {
         const int id = entry["id"].integer32();
-        if (id == 0 || present(state, id)) continue;
-        state.accounts.push_back(made(world, entry));
-        world.changed();
+        if (id == 0 || present.contains(id)) continue;
+        missing.push_back(made(world, entry));
     }
+    if (missing.empty()) return;
+    for (auto& account : missing) state.accounts.push_back(std::move(account));
+    world.changed();
 }
 
 std::int64_t awaySeconds(const World& world, const Account& account) {

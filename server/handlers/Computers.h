@@ -7,10 +7,10 @@
 namespace mirufo::server::computers {
 
 /// Adds the computer players that the state does not hold yet, each in a life of its own. It adds accounts, so no
-/// reference to an account may be held across it: call it only where the request names no account.
+/// reference to an account may be held across it: call it only between requests.
 void ensure(World& world);
 
-/// True for a computer player's account.
+/// True for a computer player's account, whichever feature made it.
 inline bool isComputer(const Account& account) {
     return account.computer != 0;
 }

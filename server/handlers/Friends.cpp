@@ -50,6 +50,7 @@ Book Book::of(const Account& account) {
         if (const int life = push["lifeid"].integer32(); life > 0) book.pushed[life] = push["at"].integer();
     }
     book.welcomed = kept["welcomed"].integer() != 0;
+    book.computerId = kept["computer"].integer32();
     return book;
 }
 
@@ -66,6 +67,7 @@ void Book::store(World& world, Account& account) const {
         {"lastaccess", lastAccess},
         {"pushed", std::move(pushList)},
         {"welcomed", json::Value::flag(welcomed)},
+        {"computer", computerId},
     };
     account.sections.set(kSection, std::move(kept));
     world.changed();

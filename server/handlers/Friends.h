@@ -26,6 +26,8 @@ struct Book {
     std::map<int, std::int64_t> pushed;
     /// The computer players' applications to a new player have been made.
     bool welcomed = false;
+    /// For a computer player of the catalogue's "computers" file: its id there; 0 for anybody else.
+    int computerId = 0;
 
     bool isFriend(int id) const;
     bool hasApplied(int id) const;

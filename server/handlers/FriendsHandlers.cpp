@@ -309,12 +309,13 @@ void registerFriendsHandlers(Registry& registry) {
             book.store(call.world(), account);
         });
     }
-    // Registration names no account while it runs, so the computer players can be added here.
-    registry.extend("/regist.api", [](Call& call, json::Object& answer) {
-        computers::ensure(call.world());
-        if (auto* account = call.state().accountByKey(answer["key"].text())) welcome(call.world(), *account);
+    // Between requests no account is held, so the computer players can be added, and newcomers welcomed.
+    registry.onTick([](World& world) {
+        computers::ensure(world);
+        for (auto& account : world.state().accounts) {
+            if (!computers::isComputer(account) && !account.keyDigest.empty()) welcome(world, account);
+        }
     });
-
     registry.extend("/getFriendOnMap.api", markApplications);
     registry.api("/getFriendApplyed.api", Access::account, [](Call& call) {
         return Reply::ok({{"friendlist", profiles(call.state(), Book::of(call.account()).applied)}});

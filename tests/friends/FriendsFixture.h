@@ -109,6 +109,8 @@ protected:
         Player player;
         player.nickname = nickname;
         player.key = post("/regist.api", {{"nickname", nickname}, {"sex", sex}}, "")["key"].text();
+        // The computer players come, and welcome the newcomer, between requests.
+        m_core->tick();
         EXPECT_EQ(post("/onStartSelection.api", {{"sex", sex}, {"car", "2"}}, player.key)["status"].text(), "OK");
         m_core->inspect([&](server::World& world) {
             const auto* account = world.state().accountByKey(player.key);

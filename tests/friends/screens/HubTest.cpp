@@ -116,9 +116,8 @@ TEST_F(Hub, APartnersPopupEndsTheFriendshipAfterAConfirmationAndTheHubReloads) {
     touch(kSecondCard);
     ASSERT_TRUE(seesText("べん"));
     EXPECT_TRUE(seesText("×0")) << "a partner's profile shows the hearts";
-    // A friend cannot be applied to, and LOVE time is closed.
+    // A friend cannot be applied to.
     EXPECT_FALSE(press("friend_btn_friend_request.png") && sees("friend_btn_shinsei.png"));
-    EXPECT_FALSE(press("friend_btn_ask.png") && sees("friend_btn_lovetime_ask.png"));
     ASSERT_TRUE(press("friend_btn_friend_deleat.png"));
     ASSERT_TRUE(press("friend_detail_deleat.png"));
     EXPECT_TRUE(sees("friend_detail_deleat_conf.png"));
@@ -141,7 +140,7 @@ TEST_F(Hub, AnInvitationRefusedForAnUnknownReasonIsNotShownAsSent) {
     const auto ann = join("あん");
     const auto ben = join("べん", "m");
     befriend(ann, ben);
-    core().inspect([&](server::World& world) { world.state().account(ann.id)->life.ltopen = 1; });
+    // The test's day begins in LOVE time.
     playAs(ann);
     openHub();
     touch(kSecondCard);

@@ -25,6 +25,8 @@ protected:
     Someone join(const std::string& nickname, const std::string& sex = "f") {
         Someone player;
         player.key = registerPlayer(nickname);
+        // The computer players come, and welcome the newcomer, between requests.
+        core().tick();
         EXPECT_EQ(post("/onStartSelection.api", {{"sex", sex}, {"car", "2"}}, player.key)["status"].text(), "OK");
         core().inspect([&](World& world) {
             const auto* account = world.state().accountByKey(player.key);
@@ -151,7 +153,9 @@ TEST_F(FriendsServerTest, ComputerPlayersWelcomeANewPlayerAndAcceptAtOnce) {
     const auto found = ask(ann, "/onFriendSearch.api", {{"icode", "com01"}})["friend"];
     ASSERT_NE(found["avatarid"].integer32(), 0);
     EXPECT_EQ(result(ann, "/onFriendApply.api", found["avatarid"].integer32()), 4);
-    EXPECT_TRUE(holds(ids(ask(ann, "/getFriendOnMap.api")["friendlist"]), found["avatarid"].integer32()));
+    const auto partners = ask(ann, "/getLovePartner.api")["partnerlist"];
+    ASSERT_EQ(ids(partners), std::vector<int>{found["avatarid"].integer32()});
+    EXPECT_EQ(partners.array()[0]["friend"].integer(), 1);
 }
 
 TEST_F(FriendsServerTest, FullFriendListsAreToldApartAndApplyAndApproveNumberThemDifferently) {
@@ -228,11 +232,13 @@ TEST_F(FriendsServerTest, ThePartnerListHoldsFriendsWithTheirLastVisitAndTheLove
     EXPECT_TRUE(std::regex_match(benRow["lastaccess"].text(), std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d)")))
         << benRow["lastaccess"].text();
     EXPECT_EQ(catRow["lastaccess"].text(), "");
-    EXPECT_EQ(benRow["invite"].integer(), 0) << "LOVE time is closed";
-
+    // It is 8 in the morning, in LOVE time; the ten minutes before noon are not.
+    EXPECT_EQ(benRow["invite"].integer(), 1);
     const auto push = [&](int lifeId) { return ask(ann, "/onLoveTimePush.api", {{"tolid", std::to_string(lifeId)}}); };
+    m_clock.advance((3 * 60 + 55) * 60 * 1000);
+    EXPECT_EQ(ask(ann, "/getLovePartner.api")["partnerlist"].array()[0]["invite"].integer(), 0);
     EXPECT_EQ(push(ben.lifeId)["error"].text(), "lovetime is closed");
-    core().inspect([&](World& world) { world.state().account(ann.id)->life.ltopen = 1; });
+    m_clock.advance(10 * 60 * 1000);
     EXPECT_EQ(ask(ann, "/getLovePartner.api")["partnerlist"].array()[0]["invite"].integer(), 1);
     EXPECT_EQ(push(ben.lifeId)["status"].text(), "OK");
     EXPECT_EQ(push(ben.lifeId)["error"].text(), "sent error");
