@@ -107,17 +107,9 @@ KELButtonView* popInButton(engine::Node* parent, const std::string& file, KELBut
     return button;
 }
 
-void popOutAndRemove(engine::Node* node) {
-    if (!node) return;
-    // A new control may take the same tag while this one is still on its way out.
-    node->setTag(engine::kNoTag);
-    if (auto* button = dynamic_cast<KELButtonView*>(node)) button->setTouchEnable(false);
-    VQAvatarAnim::animBlowPopDown(node, 0, [](engine::Node* gone) { gone->removeFromParent(); });
-}
-
 void popOutTagged(engine::Node* parent, int tag) {
     if (!parent) return;
-    while (auto* node = parent->getChildByTag(tag)) popOutAndRemove(node);
+    while (auto* node = parent->getChildByTag(tag)) VQAvatarAnim::popOutAndRemove(node);
 }
 
 void retag(engine::Node* parent, int from, int to) {

@@ -65,8 +65,6 @@ KelKit::KELButtonView* placeFriendClose(engine::Node* parent, KelKit::KELButtonV
 KelKit::KELButtonView* popInButton(engine::Node* parent, const std::string& file,
                                    KelKit::KELButtonViewDelegate* delegate, Point bottomCentre, int tag, float delay,
                                    bool touch = true);
-/// Pops the node out and takes it off its parent; it answers to its tag no more.
-void popOutAndRemove(engine::Node* node);
 /// The same for every child of the parent with the tag.
 void popOutTagged(engine::Node* parent, int tag);
 /// Gives the button (when there is one) another tag.
