@@ -4,7 +4,8 @@
 #include "board/VQGameLayer.h"
 
 void leaveBoard(KelKit::KELView* screen) {
-    if (screen && VQGameLayer::isInstance()) VQGameLayer::getInstance()->removeLayer(screen);
+    // A shown screen is the child of the layer that shows it: the board.
+    if (auto* layer = screen ? dynamic_cast<VQLayer*>(screen->getParent()) : nullptr) layer->removeLayer(screen);
 }
 
 void showOnOverlay(KelKit::KELView* screen) {
