@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tools/player/Autoplay.h"
 #include "tools/player/Player.h"
 
 namespace {
@@ -78,6 +79,15 @@ Object run(Player& player, const std::string& line) {
     } else if (command == "monkey") {
         ok = readNumbers(words, {&seconds}) && seconds >= 0;
         if (ok) player.monkey(static_cast<int>(seconds));
+    } else if (command == "play") {
+        double lives = 0;
+        ok = readNumbers(words, {&lives}) && lives >= 1;
+        if (ok) {
+            const auto result = mirufo::drive::playLives(player, static_cast<int>(lives));
+            ok = result.ok;
+            answer = {{"lives", number(result.lives)}, {"spins", number(result.spins)}};
+            if (!result.ok) answer["stuck"] = picojson::value(result.stuck);
+        }
     } else if (command == "stats") {
         const auto stats = player.stats();
         answer = {{"objects", number(static_cast<double>(stats.liveObjects))},

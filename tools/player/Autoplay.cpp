@@ -1,0 +1,175 @@
+#include "tools/player/Autoplay.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tools/player/Player.h"
+
+namespace mirufo::drive {
+
+namespace {
+
+/// How long a look lasts: the game runs this long between two decisions.
+constexpr double kStep = 0.25;
+/// Game time without any change on the screen after which the run gives up.
+constexpr double kStuckSeconds = 180;
+/// After a fling the wheel turns a while; it is not flung again before this.
+constexpr double kWheelSeconds = 12;
+/// A life of the local server takes a quarter of an hour of play; far beyond that something is wrong.
+constexpr double kLifeSeconds = 4 * 3600;
+
+/// Buttons that let a waiting screen go on, the most harmless answers of each: closing, agreeing, declining an
+/// invitation. The top-most one on the screen is pressed.
+constexpr std::array kGoOn = {
+    "propose_btn_ok.png",          "common_game_btn_close.png",  "common_avatar_itemget1.png",
+    "common_avatar_get_close.png", "itembox_btn_mix_comp.png",   "loveevent_btn_no.png",
+    "friend_btn_no.png",           "common_avatar_btn_back.png", "mainte_btn_reload.png",
+    "common_system_btn_retry.png",
+
+};
+
+std::string_view baseName(std::string_view name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+/// What the screen shows, by the names of its pictures, top-most last.
+struct Screen {
+    std::vector<std::string> pictures;
+    std::vector<std::string> texts;
+
+    explicit Screen(const Look& look) : texts(look.texts) {
+        for (const auto& seen : look.pictures) pictures.emplace_back(baseName(seen.name));
+    }
+    bool shows(std::string_view picture) const {
+        return std::find(pictures.begin(), pictures.end(), picture) != pictures.end();
+    }
+    /// The top-most picture whose name starts so; empty when there is none.
+    std::string topStarting(std::string_view start) const {
+        for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
+            if (it->starts_with(start)) return *it;
+        }
+        return {};
+    }
+    /// The index in drawing order of the top-most picture of the name; -1 when there is none.
+    int depth(std::string_view picture) const {
+        for (int i = static_cast<int>(pictures.size()) - 1; i >= 0; --i) {
+            if (pictures[static_cast<std::size_t>(i)] == picture) return i;
+        }
+        return -1;
+    }
+    bool operator==(const Screen& other) const = default;
+};
+
+class Autoplayer {
+public:
+    Autoplayer(Player& player, int lives) : m_player(player), m_lives(lives) {}
+
+    PlayResult run() {
+        double idle = 0, played = 0;
+        std::optional<Screen> last;
+        while (m_result.lives < m_lives) {
+            const Screen screen(m_player.look());
+            if (done(screen)) break;
+            const bool acted = act(screen);
+            idle = acted || !last || !(*last == screen) ? 0 : idle + kStep;
+            last = screen;
+            if (idle >= kStuckSeconds || played >= kLifeSeconds * m_lives) {
+                m_result.stuck = describe(screen);
+                return m_result;
+            }
+            m_player.wait(kStep);
+            m_sinceFling += kStep;
+            played += kStep;
+        }
+        m_result.ok = true;
+        return m_result;
+    }
+
+private:
+    /// A life ends with its credits; the run stops when the next life is to be chosen.
+    bool done(const Screen& screen) {
+        const bool credits = screen.shows("staff_back.png");
+        if (credits && !m_inCredits) ++m_ended;
+        m_inCredits = credits;
+        if (screen.shows("start_text_sex.png")) m_result.lives = m_ended;
+        return m_result.lives >= m_lives;
+    }
+
+    bool act(const Screen& screen) {
+        // Help pictures and the credits lie over everything and go at a tap.
+        if (!screen.topStarting("tutorial_").empty() || screen.shows("staff_back.png")) {
+            m_player.tap({240, 160});
+            return true;
+        }
+        if (screen.shows("start_text_name.png")) {
+            m_player.tap({240, 186});
+            m_player.type("みるふぉ");
+            return m_player.press("common_game_btn_next.png");
+        }
+        if (screen.shows("start_text_sex.png"))
+            return m_player.press(++m_choices % 2 ? "start_pin_men.png" : "start_pin_women.png");
+        if (screen.shows("start_text_car.png")) {
+            const std::string car = screen.topStarting("start_car_");
+            return !car.empty() && m_player.press(car);
+        }
+        if (screen.shows("start_text_check.png")) return m_player.press("start_btn_start.png");
+        if (pressGoOn(screen)) return true;
+        if (screen.shows("roulette10.png")) {
+            if (m_sinceFling < kWheelSeconds) return false;
+            m_player.drag({335, 210}, {335, 110}, 1.0 / 30);
+            m_sinceFling = 0;
+            ++m_result.spins;
+            return true;
+        }
+        // The board waits for a spin when the hand points at the roulette button.
+        if (screen.shows("common_support_hand.png")) {
+            const std::string button = screen.topStarting("menu_game_roulette");
+            if (!button.empty() && button != "menu_game_roulette_back.png") {
+                m_sinceFling = kWheelSeconds;
+                return m_player.press(button);
+            }
+        }
+        return false;
+    }
+
+    bool pressGoOn(const Screen& screen) {
+        int top = -1;
+        const char* chosen = nullptr;
+        for (const char* button : kGoOn) {
+            const int depth = screen.depth(button);
+            if (depth > top) {
+                top = depth;
+                chosen = button;
+            }
+        }
+        return chosen && m_player.press(chosen);
+    }
+
+    static std::string describe(const Screen& screen) {
+        std::string text;
+        const std::size_t from = screen.pictures.size() > 8 ? screen.pictures.size() - 8 : 0;
+        for (std::size_t i = from; i < screen.pictures.size(); ++i)
+            text += (text.empty() ? "" : " ") + screen.pictures[i];
+        return text;
+    }
+
+    Player& m_player;
+    int m_lives;
+    PlayResult m_result;
+    int m_ended = 0;
+    bool m_inCredits = false;
+    int m_choices = 0;
+    double m_sinceFling = kWheelSeconds;
+};
+
+}  // namespace
+
+PlayResult playLives(Player& player, int lives) {
+    return Autoplayer(player, lives).run();
+}
+
+}  // namespace mirufo::drive

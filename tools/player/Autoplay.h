@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace mirufo::drive {
+
+class Player;
+
+/// How a run of whole lives went.
+struct PlayResult {
+    bool ok = false;
+    /// Lives played to their end.
+    int lives = 0;
+    /// Spins of the roulette on the main board.
+    int spins = 0;
+    /// What the screen showed when nothing moved any more; empty when it went well.
+    std::string stuck;
+};
+
+/// Plays whole lives as a player would, through the screens that are there, from wherever the game is: a new install
+/// registers, each screen that waits for the player is answered, the wheel is flung whenever the board waits for a
+/// spin. A life counts with its credits; the run stops when the next life is to be chosen. It gives up when the
+/// screen stops changing and nothing on it can be pressed.
+PlayResult playLives(Player& player, int lives);
+
+}  // namespace mirufo::drive
