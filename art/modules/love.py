@@ -391,9 +391,9 @@ def paint_arrow(ctx, size):
     ctx.stroke()
 
 
-def paint_big_heart(ctx, size, alpha):
+def paint_big_heart(ctx, size, alpha, top="#FFD3E4", bottom="#FF9FC1"):
     w, h = size
-    fill_heart(ctx, w / 2, h / 2 + 6, min(w, h * 1.1) - 10, "#FFD3E4", "#FF9FC1", "#FF8FB8", 2, alpha)
+    fill_heart(ctx, w / 2, h / 2 + 6, min(w, h * 1.1) - 10, top, bottom, "#FF8FB8", 2, alpha)
 
 
 def paint_sparkles(ctx, size):
@@ -802,10 +802,11 @@ def proposal_assets():
         Caption("propose.png", (200, 30), "プロポーズ", style="pink"),
         Drawn("propose_back.png", (322, 226), paint_plate, plate_style="note", radius=14, alpha=0.9),
         Drawn("propose_back1.png", (322, 226), paint_plate, plate_style="note", radius=14, alpha=0.9),
-        Drawn("propose_heart.png", (230, 160), paint_big_heart, alpha=0.7),
+        # The proposal's words are written white over it.
+        Drawn("propose_heart.png", (230, 160), paint_big_heart, alpha=0.95, top="#FF7FAF", bottom="#E8447F"),
         Caption("propose01_text.png", (170, 22), "さんにプロポーズする？", style="pink"),
-        Caption("propose01_heart_text.png", (250, 24), "ハートがいっぱいになったよ！", style="orange"),
-        Drawn("window_avatar_propose.png", (170, 84), paint_couple, emoji="💑", extra="💍"),
+        Caption("propose01_heart_text.png", (250, 22), "ハートがいっぱいになったよ！", style="orange"),
+        Drawn("window_avatar_propose.png", (220, 110), paint_couple, emoji="💑", extra="💍"),
         Drawn("window_avatar_propose1.png", (170, 60), paint_couple, emoji="💐", extra="💕"),
         Caption("propose01_word_text.png", (260, 24), "プロポーズの言葉をえらんでね", style="pink"),
         Caption("propose01_check_text.png", (260, 24), "この言葉でプロポーズする？", style="pink"),
@@ -903,7 +904,7 @@ def present_animation():
 
     return Animation("event_img019.sam", 24, (480, 320), images, [
         Section("propose_success_kiriban_end", 24, [
-            Track("event_anim_kiriban.png", [Key(0, pos=(0, 40), scale=0.2, opacity=0),
+            Track("event_anim_kiriban.png", [Key(0, pos=(0, -108), scale=0.2, opacity=0),
                                              Key(12, scale=1.15, opacity=255, ease="out"),
                                              Key(23, scale=1.0, opacity=0)]),
             *fall(24, 150),
