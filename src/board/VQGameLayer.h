@@ -14,9 +14,11 @@
 #include "board/VQGameTelopLayerDelegate.h"
 #include "engine/anim/SuperAnimNode.h"
 #include "engine/core/Geometry.h"
+#include "shop/VQChargingItemLayer.h"
 #include "toolkit/views/KELButtonView.h"
 
 class JsonReader;
+class VQAvatarCellLayer;
 class VQChargingItemLayer;
 class VQGameMap;
 
@@ -38,6 +40,7 @@ class VQGameLayer : public VQLayer,
                     public VQAvatarCellLayerDelegate,
                     public VQAvatarTalkLayerDelegate,
                     public VQGameTelopLayerDelegate,
+                    public VQChargingItemLayerDelegate,
                     public VQAPIDelegate {
 public:
     /// The board's children, and the sub-views of its queue, by tag.
@@ -120,8 +123,7 @@ public:
     void setReloginFlag(bool relogin) { m_reloginFlag = relogin; }
     void showGameMenu();
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-    // TODO: joins VQChargingItemLayerDelegate once the coin shop declares it.
-    virtual void vqChargingItemLayerOnBack(VQChargingItemLayer* shop);
+    void vqChargingItemLayerOnBack(VQChargingItemLayer* shop) override;
 
     // The turn.
     void showTopics();
