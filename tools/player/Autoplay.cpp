@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/player/Player.h"
@@ -30,6 +31,13 @@ constexpr std::array kGoOn = {
     "common_system_btn_retry.png",
 
 };
+
+/// Guided steps: while the first picture shows, the second is the one button to press.
+constexpr std::array<std::pair<const char*, const char*>, 3> kGuided = {{
+    {"tutorial_gacha3.png", "main_menu_btn_gacha.png"},
+    {"tutorial_gacha5.png", "gacha_btn_coingacha.png"},
+    {"tutorial_gacha6.png", "gacha_coingacha_btn_count1.png"},
+}};
 
 std::string_view baseName(std::string_view name) {
     const auto slash = name.find_last_of('/');
@@ -74,8 +82,8 @@ public:
         while (m_result.lives < m_lives) {
             const Screen screen(m_player.look());
             if (done(screen)) break;
-            const bool acted = act(screen);
-            idle = acted || !last || !(*last == screen) ? 0 : idle + kStep;
+            act(screen);
+            idle = !last || !(*last == screen) ? 0 : idle + kStep;
             last = screen;
             if (idle >= kStuckSeconds || played >= kLifeSeconds * m_lives) {
                 m_result.stuck = describe(screen);
@@ -100,11 +108,16 @@ private:
     }
 
     bool act(const Screen& screen) {
-        // Help pictures and the credits lie over everything and go at a tap.
-        if (!screen.topStarting("tutorial_").empty() || screen.shows("staff_back.png")) {
+        for (const auto& [shown, button] : kGuided) {
+            if (screen.shows(shown)) return m_player.press(button);
+        }
+        // Help pictures and the credits lie over everything and go at a tap; a tutorial with buttons of its own above
+        // its picture is answered with them.
+        if (screen.depth(screen.topStarting("tutorial_")) > goOnDepth(screen).first || screen.shows("staff_back.png")) {
             m_player.tap({240, 160});
             return true;
         }
+
         if (screen.shows("start_text_name.png")) {
             m_player.tap({240, 186});
             m_player.type("みるふぉ");
@@ -136,16 +149,18 @@ private:
         return false;
     }
 
-    bool pressGoOn(const Screen& screen) {
-        int top = -1;
-        const char* chosen = nullptr;
+    /// The top-most button that lets the screen go on, and how deep it lies; -1 and none without one.
+    static std::pair<int, const char*> goOnDepth(const Screen& screen) {
+        std::pair<int, const char*> top{-1, nullptr};
         for (const char* button : kGoOn) {
             const int depth = screen.depth(button);
-            if (depth > top) {
-                top = depth;
-                chosen = button;
-            }
+            if (depth > top.first) top = {depth, button};
         }
+        return top;
+    }
+
+    bool pressGoOn(const Screen& screen) {
+        const char* chosen = goOnDepth(screen).second;
         return chosen && m_player.press(chosen);
     }
 

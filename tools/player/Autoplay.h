@@ -20,7 +20,7 @@ struct PlayResult {
 /// Plays whole lives as a player would, through the screens that are there, from wherever the game is: a new install
 /// registers, each screen that waits for the player is answered, the wheel is flung whenever the board waits for a
 /// spin. A life counts with its credits; the run stops when the next life is to be chosen. It gives up when the
-/// screen stops changing and nothing on it can be pressed.
+/// screen has shown the same for three minutes of play.
 PlayResult playLives(Player& player, int lives);
 
 }  // namespace mirufo::drive
