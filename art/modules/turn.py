@@ -57,7 +57,7 @@ class HeaderBack(Picture):
             draw.colour(ctx, WHITE, 0.45)
             ctx.fill()
         # Fields: the job at the left, the money at the right (the coin button sits between them), the stats above.
-        for x, y, fw, fh in ((74, 16.5, 156, 17), (258, 16.5, 154, 17)):
+        for x, y, fw, fh in ((74, 17.5, 156, 17.5), (258, 17.5, 154, 17.5)):
             draw.rounded_rect(ctx, x, y, fw, fh, fh / 2)
             draw.colour(ctx, PAPER, 0.93)
             ctx.fill_preserve()
