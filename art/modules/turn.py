@@ -13,7 +13,7 @@ from modules.board import Particles
 from modules.widgets import CREAM_BODY, Fill, Window
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 1
+LOOK = 2
 
 # The two looks of a life: a boy's sky, a girl's pink.
 SEXES = {"m": "sky", "f": "pink"}
