@@ -10,10 +10,10 @@ from kit import Animation, Button, Caption, EmojiPicture, Key, Picture, Section,
 from kit import draw
 from kit.palette import INK, PAPER, WHITE, mix, style
 from modules.board import Particles
-from modules.widgets import CREAM_BODY, Window
+from modules.widgets import CREAM_BODY, Fill, Window
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 1
+LOOK = 2
 
 # The two looks of a life: a boy's sky, a girl's pink.
 SEXES = {"m": "sky", "f": "pink"}
@@ -57,7 +57,7 @@ class HeaderBack(Picture):
             draw.colour(ctx, WHITE, 0.45)
             ctx.fill()
         # Fields: the job at the left, the money at the right (the coin button sits between them), the stats above.
-        for x, y, fw, fh in ((74, 16.5, 156, 17), (258, 16.5, 154, 17)):
+        for x, y, fw, fh in ((74, 17.5, 156, 17.5), (258, 17.5, 154, 17.5)):
             draw.rounded_rect(ctx, x, y, fw, fh, fh / 2)
             draw.colour(ctx, PAPER, 0.93)
             ctx.fill_preserve()
@@ -348,8 +348,8 @@ MENU_ENTRIES = (
 class ChangeBalloon(Picture):
     """The bubble of a value's change, its tail towards the value; the game writes the change in black on it."""
 
-    def __init__(self, name, colour, tail_up, emoji):
-        super().__init__(name, (46, 24))
+    def __init__(self, name, colour, tail_up, emoji, width=46):
+        super().__init__(name, (width, 24))
         self.colour = colour
         self.tail_up = tail_up
         self.emoji = emoji
@@ -490,7 +490,7 @@ class Banknote(Picture):
     """A bank note of one value, in its own colour, or the dashed place of a value the player has none of."""
 
     def __init__(self, name, value, colour, empty=False):
-        super().__init__(name, (50, 26))
+        super().__init__(name, (58, 30))
         self.value = value
         self.colour = colour
         self.empty = empty
@@ -518,11 +518,11 @@ class Banknote(Picture):
         draw.colour(ctx, mix(self.colour, INK, 0.3), 0.7)
         ctx.set_line_width(0.8)
         ctx.stroke()
-        ctx.arc(w - 12, h / 2, 6.5, 0, 2 * math.pi)
+        ctx.arc(w - 13, h / 2, 7.5, 0, 2 * math.pi)
         draw.colour(ctx, WHITE, 0.7)
         ctx.fill()
-        draw.emoji(ctx, "🌸", (w - 12, h / 2), 9)
-        draw.caption(ctx, self.value, (4, 4, w - 24, h - 8), 11, mix(self.colour, INK, 0.6))
+        draw.emoji(ctx, "🌸", (w - 13, h / 2), 10)
+        draw.caption(ctx, self.value, (4, 4, w - 26, h - 8), 13, mix(self.colour, INK, 0.6))
 
 
 NOTES = (("bill_1k.png", "1000", "#7FBF6A"), ("bill_5k.png", "5000", "#B48AD8"), ("bill_10k.png", "1万", "#E0A050"),
@@ -567,11 +567,14 @@ class Swirl(Picture):
 
 
 def lovetime_animation():
-    hearts = [(-170, 90), (170, 100), (-140, -80), (150, -90), (0, 120), (-60, -120), (80, -125)]
-    banner = Caption("lovetime_anim_title.png", (300, 60), "LOVEタイム スタート！", style="pink")
-    alert = Caption("lovetime_anim_alert.png", (320, 50), "まもなくLOVEタイム！", style="pink")
+    hearts = [(-170, 90), (170, 100), (-140, -80), (150, -90), (0, 125), (-60, -120), (80, -125), (-205, 10),
+              (210, -15)]
+    veil = Fill("lovetime_anim_veil.png", "#FF6FA3", 0.35)
+    banner = Caption("lovetime_anim_title.png", (340, 64), "LOVEタイム スタート！", style="pink")
+    alert = Caption("lovetime_anim_alert.png", (320, 56), "LOVEタイム開催中！", style="pink")
     sub = Caption("lovetime_anim_sub.png", (300, 28), "ロビーで すてきな出会いを さがそう", style="purple")
-    glow = Swirl("lovetime_anim_glow.png", (260, 260), 0, ("#FF9CC4", "#FF6FA3"))
+    glow = Swirl("lovetime_anim_glow.png", (280, 280), 0, ("#FF9CC4", "#FF6FA3"))
+    big = EmojiPicture("lovetime_anim_big.png", (120, 120), "💝")
     heart = EmojiPicture("lovetime_anim_heart.png", (48, 48), "💖")
     heart2 = EmojiPicture("lovetime_anim_heart2.png", (36, 36), "💕")
 
@@ -582,38 +585,56 @@ def lovetime_animation():
                        Key(frames - 1, pos=(x * 1.1, y * 1.1 + 12), scale=0.9, opacity=0, ease="in")])
                 for i, (x, y) in enumerate(hearts)]
 
-    return Animation("lovetime.sam", 24, (480, 320), [glow, banner, alert, sub, heart, heart2], [
+    def veiled(frames, fade_out=True):
+        keys = [Key(0, opacity=0), Key(6, opacity=255)]
+        if fade_out:
+            keys += [Key(frames - 8, opacity=255), Key(frames - 1, opacity=0)]
+        return Track(veil.name, keys)
+
+    return Animation("lovetime.sam", 24, (480, 320), [veil, glow, big, banner, alert, sub, heart, heart2], [
         Section("lovetime_start", 60, [
+            veiled(60),
             Track(glow.name, [Key(0, scale=0.2, opacity=0), Key(14, scale=1.3, opacity=230, ease="out"),
                               Key(59, scale=1.6, opacity=0, ease="in")]),
+            Track(big.name, [Key(0, pos=(0, 40), scale=0.1, opacity=0), Key(10, scale=1.3, opacity=255, ease="out"),
+                             Key(16, scale=1.0, rotation=-8, ease="inout"), Key(24, rotation=8, ease="inout"),
+                             Key(32, rotation=0, ease="inout"), Key(50, scale=1.0, opacity=255),
+                             Key(59, scale=1.4, opacity=0, ease="in")]),
             *flying_hearts(60),
-            Track(banner.name, [Key(4, pos=(0, 20), scale=0.2, opacity=0),
-                                Key(16, pos=(0, 20), scale=1.15, opacity=255, ease="out"),
+            Track(banner.name, [Key(4, pos=(0, -20), scale=0.2, opacity=0),
+                                Key(16, pos=(0, -20), scale=1.15, opacity=255, ease="out"),
                                 Key(22, scale=1.0, ease="inout"), Key(50, scale=1.0),
                                 Key(59, scale=1.2, opacity=0, ease="in")], hold=False),
-            Track(sub.name, [Key(14, pos=(0, -30), opacity=0), Key(24, pos=(0, -34), opacity=255, ease="out"),
-                             Key(50, pos=(0, -34)), Key(59, pos=(0, -40), opacity=0)], hold=False),
+            Track(sub.name, [Key(14, pos=(0, -62), opacity=0), Key(24, pos=(0, -66), opacity=255, ease="out"),
+                             Key(50, pos=(0, -66)), Key(59, pos=(0, -72), opacity=0)], hold=False),
         ]),
         Section("lovetime_alert", 30, [
+            veiled(30, fade_out=False),
             Track(glow.name, [Key(0, scale=0.3, opacity=0), Key(12, scale=1.1, opacity=200, ease="out"),
                               Key(29, scale=1.2, opacity=160)]),
-            Track(alert.name, [Key(0, pos=(0, 10), scale=0.2, opacity=0),
-                               Key(12, pos=(0, 10), scale=1.12, opacity=255, ease="out"),
+            Track(big.name, [Key(0, pos=(0, 40), scale=0.1, opacity=0), Key(10, scale=1.2, opacity=255, ease="out"),
+                             Key(16, scale=1.0, ease="inout"), Key(29, scale=1.0)]),
+            Track(alert.name, [Key(0, pos=(0, -30), scale=0.2, opacity=0),
+                               Key(12, pos=(0, -30), scale=1.12, opacity=255, ease="out"),
                                Key(18, scale=1.0, ease="inout"), Key(29, scale=1.0)]),
             *flying_hearts(30),
         ]),
         Section("lovetime_alert2", 30, [
+            Track(veil.name, [Key(0, opacity=255), Key(22, opacity=255), Key(29, opacity=0)]),
             Track(glow.name, [Key(0, scale=1.2, opacity=160), Key(29, scale=1.5, opacity=0, ease="in")]),
-            Track(alert.name, [Key(0, pos=(0, 10), scale=1.0, opacity=255), Key(20, pos=(0, 10)),
-                               Key(29, pos=(0, 30), scale=1.1, opacity=0, ease="in")]),
+            Track(big.name, [Key(0, pos=(0, 40), scale=1.0, opacity=255), Key(20, scale=1.05),
+                             Key(29, scale=1.3, opacity=0, ease="in")]),
+            Track(alert.name, [Key(0, pos=(0, -30), scale=1.0, opacity=255), Key(20, pos=(0, -30)),
+                               Key(29, pos=(0, -10), scale=1.1, opacity=0, ease="in")]),
         ]),
     ])
 
 
 def warp_animation():
-    portal = Swirl("warp_anim_portal.png", (240, 240), 5, ("#B9A2FF", "#6B48C8"))
-    ring = Swirl("warp_anim_ring.png", (120, 120), 3, ("#8EDBFF", "#1F7FC4"))
-    title = Caption("warp_anim_title.png", (220, 44), "ワープ！", style="purple")
+    veil = Fill("warp_anim_veil.png", "#2A1850", 0.65)
+    portal = Swirl("warp_anim_portal.png", (260, 260), 5, ("#B9A2FF", "#6B48C8"))
+    ring = Swirl("warp_anim_ring.png", (140, 140), 3, ("#8EDBFF", "#1F7FC4"))
+    title = Caption("warp_anim_title.png", (220, 48), "ワープ！", style="purple")
     star = EmojiPicture("warp_anim_star.png", (28, 28), "✨")
     stars = [(-150, 80), (150, 70), (-120, -90), (130, -80), (0, 130), (-180, -10), (185, 5)]
 
@@ -624,27 +645,31 @@ def warp_animation():
                                       ease="inout")])
                 for i, (x, y) in enumerate(stars)]
 
-    return Animation("warp_anim.sam", 24, (480, 320), [portal, ring, title, star], [
+    return Animation("warp_anim.sam", 24, (480, 320), [veil, portal, ring, title, star], [
         Section("warp_start", 24, [
+            Track(veil.name, [Key(0, opacity=0), Key(10, opacity=255)]),
             Track(portal.name, [Key(0, scale=0.1, rotation=0, opacity=0),
                                 Key(18, scale=1.0, rotation=200, opacity=255, ease="out"), Key(23, rotation=240)]),
-            Track(title.name, [Key(6, pos=(0, 110), scale=0.3, opacity=0),
-                               Key(16, pos=(0, 110), scale=1.1, opacity=255, ease="out"), Key(23, scale=1.0)]),
+            Track(title.name, [Key(6, pos=(0, 112), scale=0.3, opacity=0),
+                               Key(16, pos=(0, 112), scale=1.1, opacity=255, ease="out"), Key(23, scale=1.0)]),
             *twinkle(24, 0),
         ]),
         Section("warp-loop", 24, [
+            Track(veil.name, [Key(0, opacity=255)]),
             Track(portal.name, [Key(0, scale=1.0, rotation=240), Key(23, scale=1.0, rotation=600)]),
             Track(ring.name, [Key(0, scale=0.6, rotation=0, opacity=200), Key(23, scale=1.4, rotation=-300,
                                                                               opacity=0)]),
-            Track(title.name, [Key(0, pos=(0, 110), scale=1.0), Key(12, scale=1.06, ease="inout"),
+            Track(title.name, [Key(0, pos=(0, 112), scale=1.0), Key(12, scale=1.06, ease="inout"),
                                Key(23, scale=1.0, ease="inout")]),
             *twinkle(24, 1),
         ]),
         Section("warp_car", 18, [
+            Track(veil.name, [Key(0, opacity=255)]),
             Track(portal.name, [Key(0, scale=1.0, rotation=600), Key(17, scale=1.15, rotation=900)]),
-            Track(title.name, [Key(0, pos=(0, 110), opacity=255), Key(17, pos=(0, 120), opacity=0)]),
+            Track(title.name, [Key(0, pos=(0, 112), opacity=255), Key(17, pos=(0, 122), opacity=0)]),
         ]),
         Section("warp_end", 18, [
+            Track(veil.name, [Key(0, opacity=255), Key(17, opacity=0)]),
             Track(portal.name, [Key(0, scale=1.15, rotation=900, opacity=255),
                                 Key(17, scale=0.05, rotation=1260, opacity=0, ease="in")]),
             *twinkle(18, 0),
@@ -678,19 +703,19 @@ def assets():
         ChangeBalloon("main_balloon_chiryoku.png", style("sky").edge, True, "📘"),
         ChangeBalloon("main_balloon_tairyoku.png", style("orange").edge, True, "💪"),
         ChangeBalloon("main_balloon_miryoku.png", style("pink").edge, True, "💖"),
-        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰"),
+        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰", width=66),
         ChangeBalloon("avatar_balloon_coin.png", "#C47A00", False, "🪙"),
         ChangeBalloon("avatar_balloon_ticket.png", style("pink").edge, False, "🎫"),
         ChangeBalloon("avatar_balloon_point.png", style("sky").edge, False, "🌟"),
     ]
     status = [
         Caption("status.png", (170, 32), "ステータス", style="sky"),
-        *[EmojiPicture(name, (22, 17), emoji) for name, emoji in (
+        *[EmojiPicture(name, (22, 17), emoji, emoji_scale=1.0) for name, emoji in (
             ("status_child.png", "👶"), ("status_spouse.png", "💑"), ("status_mas.png", "🚩"),
             ("status_parameter.png", "📊"), ("status_job.png", "💼"), ("status_zone.png", "🌱"),
             ("status_dollar_l.png", "💰"), ("status_life.png", "🔄"))],
-        StatusBar("status_back1.png", (218, 15), "#E8A65A"),
-        StatusBar("status_back2.png", (218, 22), "#F0B94A"),
+        StatusBar("status_back1.png", (220, 15), "#E8A65A"),
+        StatusBar("status_back2.png", (220, 22), "#F0B94A"),
         GaugeFrame("status_parameter_base.png"),
         GaugeMarker("status_parameter_int2.png", style("sky").edge),
         GaugeMarker("status_parameter_vit2.png", style("orange").edge),

@@ -24,7 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/DigitLabel.h"
 #include "events/VQGameJobMapSelectionLayer.h"
-#include "friends/VQFriendListOnMapLayer.h"
+#include "friends/board/VQFriendListOnMapLayer.h"
 #include "items/VQItemLayer.h"
 #include "items/VQTrophyLayer.h"
 #include "love/VQGameBridalProposeHistoryLayer.h"

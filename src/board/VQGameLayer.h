@@ -18,6 +18,8 @@
 #include "toolkit/views/KELButtonView.h"
 
 class JsonReader;
+class VQAvatarCellLayer;
+class VQChargingItemLayer;
 class VQGameMap;
 
 /// The board: the one screen on which the game is played, and the conductor of its turns.
@@ -282,8 +284,10 @@ private:
     void showActions(const JsonReader& answer);
     /// "OnRoulette": the records from the answer, one step after the turn, and the hand on the roulette button.
     void endTurn(const JsonReader& answer);
-    /// A LOVE time animation of those sections in a view on the board's queue.
+    /// A LOVE time animation of those sections in a view on the board's queue; after the one that plays, if one does.
     void playLoveTimeAnimation(std::vector<std::string> sections);
+    /// The animation view has gone: the next waiting animation plays.
+    void playWaitingAnimation();
     VQAvatarTalkLayer* talkBalloon() const;
     /// A failure window whose one OK button takes the player back to the title.
     void showFatalError(const std::string& text, int okTag);
@@ -304,4 +308,6 @@ private:
     std::vector<std::string> m_animSectionQueue;
     /// The full-screen view that holds the frame animation being played.
     engine::Weak<KelKit::KELView> m_animView;
+    /// The sections of LOVE time animations that came while another animation played, each waiting its turn.
+    std::vector<std::vector<std::string>> m_waitingAnimations;
 };

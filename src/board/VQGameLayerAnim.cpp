@@ -81,13 +81,20 @@ void VQGameLayer::endWarp() {
 
 void VQGameLayer::didEndWarp() {
     if (KelKit::KELView* view = m_animView) VQAvatarLayer::getInstance()->removeLayer(view);
+    m_animView = nullptr;
     changeMap(m_mainMap, VQLife::getInstance()->getMasu());
     showKiroDistance(true);
+    playWaitingAnimation();
 }
 
 // ---- Playing the sections ------------------------------------------------------------------------------------
 
 void VQGameLayer::playLoveTimeAnimation(std::vector<std::string> sections) {
+    // A second animation would take the place of the first, whose view would then keep the board's touches for ever.
+    if (m_animView) {
+        m_waitingAnimations.push_back(std::move(sections));
+        return;
+    }
     m_animSectionQueue.clear();
     m_animView = nullptr;
     KelKit::KELView* view = makeAnimationView();
@@ -98,6 +105,13 @@ void VQGameLayer::playLoveTimeAnimation(std::vector<std::string> sections) {
     m_animView = view;
     addLayer(view);
     playAnimNext();
+}
+
+void VQGameLayer::playWaitingAnimation() {
+    if (m_animView || m_waitingAnimations.empty()) return;
+    std::vector<std::string> sections = std::move(m_waitingAnimations.front());
+    m_waitingAnimations.erase(m_waitingAnimations.begin());
+    playLoveTimeAnimation(std::move(sections));
 }
 
 void VQGameLayer::playAnimNext() {
@@ -126,6 +140,7 @@ void VQGameLayer::playAnimNext() {
 }
 
 void VQGameLayer::OnAnimSectionEnd(int, std::string sectionName) {
+    const KelKit::KELView* playing = m_animView;
     if (sectionName == "warp_end") {
         if (SuperAnim::SuperAnimNode* node = animationNode(m_animView)) node->Pause();
         didEndWarp();
@@ -139,5 +154,6 @@ void VQGameLayer::OnAnimSectionEnd(int, std::string sectionName) {
         }
         didEndLoveTimeStartAnim();
     }
-    playAnimNext();
+    // An animation that came in its place has started with its own first section already.
+    if (m_animView.get() == playing) playAnimNext();
 }

@@ -8,7 +8,7 @@
 #include "board/VQGameMapLayer.h"
 #include "board/VQGameStatusLayer.h"
 #include "board/VQPlayerCar.h"
-#include "friends/VQFriendListOnMapLayer.h"
+#include "friends/board/VQFriendListOnMapLayer.h"
 
 void VQGameLayer::getFriendCompleted(picojson::object* result, VQAPIError* error) {
     const Answer answer{result, error};

@@ -87,6 +87,8 @@ void VQGameLayer::showLoveTimeStartAnim() {
 
 void VQGameLayer::didEndLoveTimeStartAnim() {
     if (KelKit::KELView* view = m_animView) removeLayer(view);
+    m_animView = nullptr;
+    playWaitingAnimation();
 }
 
 // ---- The avatar's talk ---------------------------------------------------------------------------------------

@@ -42,7 +42,3 @@ void setButtonLive(KELButtonView* button, bool live) {
 void setButtonTint(KELButtonView* button, bool grey) {
     if (button) button->setColor(grey ? kGrey : kWhite);
 }
-
-void popOutAndRemove(engine::Node* node) {
-    VQAvatarAnim::animBlowPopDown(node, 0, [](engine::Node* gone) { gone->removeFromParent(); });
-}

@@ -39,6 +39,3 @@ engine::DigitLabel* placeNumber(engine::Node* parent, long long value, const Dig
 void setButtonLive(KelKit::KELButtonView* button, bool live);
 /// Taps off and tinted as told, without changing the look otherwise.
 void setButtonTint(KelKit::KELButtonView* button, bool grey);
-
-/// Pops the node out and takes it off its parent once it is gone.
-void popOutAndRemove(engine::Node* node);

@@ -86,7 +86,7 @@ void VQChargingItemDetailLayer::replaceChoiceWithClose() {
         setButtonTint(button, false);
         // Retagged at once, so that the close button below is the only one under its tag.
         button->setTag(-1);
-        popOutAndRemove(button);
+        VQAvatarAnim::popOutAndRemove(button);
     }
     KELButtonView* close = placeButton(this, "friend_close.png", this, kPointZero, kCancel);
     close->setPosition({kDesignSize.width - close->getContentSize().width, kButtonsY});
@@ -141,7 +141,7 @@ void VQChargingItemDetailLayer::didEndTransactionForUI() {
         button->setTouchEnable(false);
         setButtonTint(button, false);
         button->setTag(-1);
-        popOutAndRemove(button);
+        VQAvatarAnim::popOutAndRemove(button);
     }
     if (auto* window = getChildByTag<engine::Sprite>(kWindow)) {
         window->setTexture(engine::TextureCache::shared().addImage("itemshop_window_s2.png"));

@@ -127,7 +127,7 @@ void VQItemShopDetailLayer::showBoughtComp() {
         button->setTouchEnable(false);
         setButtonTint(button, false);
         button->setTag(-1);
-        popOutAndRemove(button);
+        VQAvatarAnim::popOutAndRemove(button);
     }
     if (auto* window = getChildByTag<engine::Sprite>(kWindow)) {
         window->setTexture(engine::TextureCache::shared().addImage("itemshop_window_s2.png"));
@@ -166,7 +166,7 @@ void VQItemShopDetailLayer::hideError(float) {
     unschedule<&VQItemShopDetailLayer::hideError>();
     if (engine::Node* picture = getChildByTag(kErrorPicture)) {
         picture->setTag(-1);
-        popOutAndRemove(picture);
+        VQAvatarAnim::popOutAndRemove(picture);
     }
     bringBackChoice(kPopInDelay);
 }

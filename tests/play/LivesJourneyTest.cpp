@@ -74,3 +74,46 @@ TEST(LivesJourney, ASecondLaunchGoesOnFromTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TitleToyWheel, EveryStopOfTheToyWheelSendsThatManyCarsAcrossTheNotice) {
+    mirufo::test::TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    fs::create_directories(data / "server");
+    std::ofstream(data / "server/server.json")
+        << R"({"version":1,"maintenance":{"on":1,"date":"4/1 10:00〜12:00","description":"メンテナンス中です。"}})";
+    auto player = startPlayer(data);
+    ASSERT_TRUE(player);
+    const auto cars = [&] {
+        int count = 0;
+        for (const auto& seen : player->look().pictures) {
+            count += seen.name.find("main_car_") != std::string::npos && seen.name.ends_with("_4.png");
+        }
+        return count;
+    };
+    bool notice = false;
+    for (int i = 0; i < 300 && !notice; ++i) {
+        player->wait(0.1);
+        for (const auto& seen : player->look().pictures) notice |= seen.name.ends_with("mainte_back.png");
+    }
+    ASSERT_TRUE(notice);
+    player->wait(0.5);
+    EXPECT_EQ(cars(), 0);
+    for (int spin = 0; spin < 2; ++spin) {
+        player->drag({77, 52}, {77, 22}, 1.0 / 30);
+        int most = 0;
+        for (int i = 0; i < 100 && most == 0; ++i) {
+            player->wait(0.1);
+            most = cars();
+        }
+        EXPECT_GE(most, 1);
+        EXPECT_LE(most, 6);
+        // They drive off the screen in three seconds, and the wheel turns again at once.
+        player->wait(3.5);
+        EXPECT_EQ(cars(), 0);
+    }
+    EXPECT_EQ(player->look().missing, std::vector<std::string>{});
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/player/Player.h"
@@ -42,7 +43,6 @@ constexpr std::array kGoOn = {
     "kiro_btn_roulette.png",
     "post_btn_next.png",
     "assets_rebirth_btn_retry.png",
-    "gacha_btn_skip.png",
 };
 
 // Where the crossroads' tutorial asks for a tap on the screen itself: the first socket, and the first uniform.
@@ -50,6 +50,13 @@ constexpr engine::Point kFirstSocket{130, 155};
 constexpr engine::Point kFirstUniform{123, 217};
 constexpr auto kGoalMessage = "ゴールしました！おめでとうございます！\n人生の総決算です！アナタの結果は・・・！";
 constexpr auto kSkipPost = "イベント投稿せずに次に進みますか？";
+
+/// Guided steps: while the first picture shows, the second is the one button to press.
+constexpr std::array<std::pair<const char*, const char*>, 3> kGuided = {{
+    {"tutorial_gacha3.png", "main_menu_btn_gacha.png"},
+    {"tutorial_gacha5.png", "gacha_btn_coingacha.png"},
+    {"tutorial_gacha6.png", "gacha_coingacha_btn_count1.png"},
+}};
 
 std::string_view baseName(std::string_view name) {
     const auto slash = name.find_last_of('/');
@@ -94,8 +101,8 @@ public:
         while (m_result.lives < m_lives) {
             const Screen screen(m_player.look());
             if (done(screen)) break;
-            const bool acted = act(screen);
-            idle = acted || !last || !(*last == screen) ? 0 : idle + kStep;
+            act(screen);
+            idle = !last || !(*last == screen) ? 0 : idle + kStep;
             last = screen;
             if (idle >= kStuckSeconds || played >= kLifeSeconds * m_lives) {
                 m_result.stuck = describe(screen);
@@ -121,11 +128,16 @@ private:
 
     bool act(const Screen& screen) {
         if (actOnLifesCourse(screen)) return true;
-        // Help pictures and the credits lie over everything and go at a tap.
-        if (!screen.topStarting("tutorial_").empty() || screen.shows("staff_back.png")) {
+        for (const auto& [shown, button] : kGuided) {
+            if (screen.shows(shown)) return m_player.press(button);
+        }
+        // Help pictures and the credits lie over everything and go at a tap; a tutorial with buttons of its own above
+        // its picture is answered with them.
+        if (screen.depth(screen.topStarting("tutorial_")) > goOnDepth(screen).first || screen.shows("staff_back.png")) {
             m_player.tap({240, 160});
             return true;
         }
+
         if (screen.shows("start_text_name.png")) {
             m_player.tap({240, 186});
             m_player.type("みるふぉ");
@@ -159,18 +171,20 @@ private:
         return false;
     }
 
+    /// The top-most button that lets the screen go on, and how deep it lies; -1 and none without one.
+    static std::pair<int, const char*> goOnDepth(const Screen& screen) {
+        std::pair<int, const char*> top{-1, nullptr};
+        for (const char* button : kGoOn) {
+            const int depth = screen.depth(button);
+            if (depth > top.first) top = {depth, button};
+        }
+        return top;
+    }
+
     /// The screens of events, crossroads and the settlement that the buttons to go on do not answer: the
     /// crossroads' tutorial, which asks for taps on the crossroads itself; the goal message, a tap anywhere; and
     /// the question whether to pass the post over, whose yes goes on.
     bool actOnLifesCourse(const Screen& screen) {
-        // The gacha's tutorial after the first turn asks for the menu's gacha, the coin gacha and one draw.
-        const std::string gacha = screen.topStarting("tutorial_gacha");
-        if (!gacha.empty()) {
-            if (gacha == "tutorial_gacha3.png") return m_player.press("main_menu_btn_gacha.png");
-            if (gacha == "tutorial_gacha5.png") return m_player.press("gacha_btn_coingacha.png");
-            if (gacha == "tutorial_gacha6.png") return m_player.press("gacha_coingacha_btn_count1.png");
-            return m_player.press("propose_btn_ok.png");
-        }
         const std::string page = screen.topStarting("tutorial_kiro");
         if (!page.empty()) {
             if (page == "tutorial_kiro3.png") {
@@ -195,15 +209,7 @@ private:
     }
 
     bool pressGoOn(const Screen& screen) {
-        int top = -1;
-        const char* chosen = nullptr;
-        for (const char* button : kGoOn) {
-            const int depth = screen.depth(button);
-            if (depth > top) {
-                top = depth;
-                chosen = button;
-            }
-        }
+        const char* chosen = goOnDepth(screen).second;
         return chosen && m_player.press(chosen);
     }
 

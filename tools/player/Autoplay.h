@@ -21,7 +21,7 @@ struct PlayResult {
 /// Plays whole lives as a player would, through the screens that are there, from wherever the game is: a new install
 /// registers, each screen that waits for the player is answered, the wheel is flung whenever the board waits for a
 /// spin. A life counts with its credits; the run stops when the next life is to be chosen. It gives up when the
-/// screen stops changing and nothing on it can be pressed.
+/// screen has shown the same for three minutes of play.
 /// `atTurnEnd`, when given, is called each time a turn has ended and the board waits for the next spin.
 PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd = {});
 

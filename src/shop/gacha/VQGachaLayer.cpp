@@ -247,7 +247,7 @@ void VQGachaLayer::hideItemBoxFullError(float) {
     for (int tag : {kClose, kCoinReturn, kPointReturn}) setPageButton(tag, true);
     if (engine::Node* notice = getChildByTag(kBoxFull)) {
         notice->setTag(-1);
-        popOutAndRemove(notice);
+        VQAvatarAnim::popOutAndRemove(notice);
     }
     for (int tag : {kCoinSingle, kCoinPack, kPointSingle, kPointPack}) setPageButton(tag, true);
 }
