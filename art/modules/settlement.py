@@ -143,16 +143,6 @@ def paint_marker(ctx, size, colour):
     ctx.fill()
 
 
-def paint_thanks(ctx, size):
-    w, h = size
-    board(ctx, 2, 2, w - 4, h - 6, radius=14, fill_style="note")
-    draw.emoji(ctx, "💌", (60, h / 2), 60)
-    draw.emoji(ctx, "🎉", (w - 56, h / 2 - 10), 48)
-    draw.caption(ctx, "投稿ありがとう！", (90, 24, w - 170, 36), 24, WHITE, STYLES["pink"].edge, 3)
-    draw.paragraph(ctx, "採用されたら、みんなのボードに\nあなたのイベントが登場するよ。", (96, 70, w - 180, 60), 12, INK,
-                   bold=True)
-
-
 OPTIONS = [("post_ic_chiryoku1.png", "💡", "sky"), ("post_ic_tairyoku1.png", "💪", "mint"),
            ("post_ic_miryoku1.png", "💖", "pink"), ("post_ic_shisan1.png", "💰", "yellow"),
            ("post_ic_plus1.png", "⬆️", "orange"), ("post_ic_minus1.png", "⬇️", "sky"),
@@ -160,6 +150,7 @@ OPTIONS = [("post_ic_chiryoku1.png", "💡", "sky"), ("post_ic_tairyoku1.png", "
 
 
 def form_assets():
+    # The confirm and submit buttons and the thanks are those of the proposal history's word posting.
     return [
         Caption("post_event_entry.png", (240, 30), "イベント投稿", style="pink"),
         Caption("post_bonus.png", (64, 24), "ボーナス", style="yellow"),
@@ -182,11 +173,8 @@ def form_assets():
           for name, emoji, option_style in OPTIONS],
         Drawn("post_ic_back1.png", (36, 32), paint_marker, colour="#FFB300"),
         Drawn("post_ic_back2.png", (32, 28), paint_marker, colour="#FFD54A"),
-        Button("post_btn_conf.png", (140, 40), "確認する", style="pink"),
         Caption("post_event_text.png", (300, 20), "この内容で投稿しますか？", style="orange"),
         Drawn("post_conf_back.png", (300, 120), paint_board, fill_style="note"),
-        Button("post_btn_submit.png", (140, 40), "投稿する", style="pink", icon="📮"),
-        Drawn("post_thanks.png", (300, 150), paint_thanks),
     ]
 
 

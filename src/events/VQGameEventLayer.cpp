@@ -392,12 +392,21 @@ void VQGameEventLayer::buttonEvent(KELButtonView* button, KELButtonViewEvent eve
                 callNextStep(this, [this] { showItem(); });
                 callNextStep(this, [this] { end(); });
                 return true;
+            case VQGameWindow::kPosterTag:
+                if (VQFriendData* poster = m_event->getFriendData()) {
+                    boardlink::openOnOverlay(VQFriendAddDetailGameLayer::create(poster, this));
+                }
+                return true;
             case VQGameWindow::kPostMarkTag:
             case VQGameWindow::kPostMarkButtonTag: VQManualLayer::getInstance()->show("tutorial_post.png"); return true;
             case kSelectionErrorOkTag: boardlink::backToTitle(); return true;
             default: return false;
         }
     });
+}
+
+void VQGameEventLayer::friendAddDetailGameOnClose(VQFriendAddDetailGameLayer* popup) {
+    boardlink::closeOnOverlay(popup);
 }
 
 // ---- After the result ----------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "app/widgets/VQAnimQueue.h"
 #include "app/widgets/VQRouletteLayerDelegate.h"
 #include "engine/anim/SuperAnimNode.h"
+#include "friends/board/VQFriendAddDetailGameLayer.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELView.h"
 
@@ -24,6 +25,7 @@ class VQGameEventLayer : public KelKit::KELView,
                          public KelKit::KELButtonViewDelegate,
                          public SuperAnim::SuperAnimNodeListener,
                          public VQRouletteLayerDelegate,
+                         public VQFriendAddDetailGameLayerDelegate,
                          public VQAPIDelegate {
 public:
     enum Tag {
@@ -81,6 +83,8 @@ public:
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
     void OnAnimSectionEnd(int id, std::string sectionName) override;
     void rouletteLayerDidEndRotation(VQRouletteLayer* wheel) override;
+    /// The popup of the player who posted the event's idea closes.
+    void friendAddDetailGameOnClose(VQFriendAddDetailGameLayer* popup) override;
     void onEventSelectionCompleted(picojson::object* result, VQAPIError* error) override;
 
 private:

@@ -4,6 +4,8 @@
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
 #include "board/VQGameMap.h"
+#include "engine/storage/Settings.h"
+#include "events/VQGameJobMapStartLayer.h"
 #include "events/VQGameJobMapStatusLayer.h"
 #include "tests/board-turn/TurnPlay.h"
 
@@ -12,6 +14,10 @@ namespace {
 
 class JobMapPlay : public TurnPlay {
 protected:
+    static std::string squaresLeft(VQGameJobMapStatusLayer* header) {
+        auto* label = header->getChildByTag<engine::Label>(VQGameJobMapStatusLayer::kMasuTag);
+        return label ? label->getString() : "(none)";
+    }
     VQGameLayer* ready() {
         VQGameLayer* board = showBoard();
         EXPECT_TRUE(waitUntil([board] { return board->getChildByTag(VQGameLayer::kRouletteHandTag) != nullptr; }));
@@ -21,6 +27,7 @@ protected:
 
 TEST_F(JobMapPlay, ATrainingRunsOnTheJobMapWithSpinsOfItsOwnAndTheMainBoardComesBack) {
     VQGameLayer* board = ready();
+    engine::Settings::getInstance()->setBool(VQGameJobMapStartLayer::kManualKey, true);
     answer("/onRoulette.api", R"({"status":"NG"})");
     VQGameJobMapManager* run = VQGameJobMapManager::getInstance();
     run->clear();
@@ -35,7 +42,10 @@ TEST_F(JobMapPlay, ATrainingRunsOnTheJobMapWithSpinsOfItsOwnAndTheMainBoardComes
     auto* header = child<VQGameJobMapStatusLayer>(VQGameLayer::kJobMapStatusTag);
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->getHeartThreshold(), 30);
-    EXPECT_EQ(header->getDisplayMasuCount(), kJobMapMasuCount);
+    EXPECT_EQ(squaresLeft(header), "ゴールまであと109マス");
+    // The start window goes at a tap.
+    ASSERT_NE(dynamic_cast<VQGameJobMapStartLayer*>(board->getCurrentView()), nullptr);
+    dynamic_cast<VQGameJobMapStartLayer*>(board->getCurrentView())->end();
     player->wait(1.5);
     EXPECT_TRUE(seesPicture("main_car_4_1.png") || seesPicture("main_car_4_2.png") || seesPicture("main_car_4_3.png") ||
                 seesPicture("main_car_4_4.png"));
@@ -57,14 +67,14 @@ TEST_F(JobMapPlay, ATrainingRunsOnTheJobMapWithSpinsOfItsOwnAndTheMainBoardComes
     const bool plus = view->masuTypeAtIndex(square) == VQGameMapLayerMasuTypeJobPlus;
     EXPECT_EQ(run->getHeart(), plus ? run->getHeartLast() : 0);
     EXPECT_EQ(header->getHeart(), run->getHeart());
-    EXPECT_EQ(header->getDisplayMasu(), square);
+    EXPECT_EQ(squaresLeft(header), "ゴールまであと" + std::to_string(kJobMapMasuCount - square - 1) + "マス");
     EXPECT_EQ(VQLife::getInstance()->getMasu(), 7);
 
     // The goal: the button takes no taps, and the goal window follows two seconds later.
     board->changeMap(view->getMap(), kJobMapMasuCount - 4);
     player->wait(0.5);
     mapView()->movePlayerCar(10);
-    ASSERT_TRUE(waitUntil([&] { return header->getDisplayMasuCount() == 0; }, 5));
+    ASSERT_TRUE(waitUntil([&] { return squaresLeft(header) == "ゴールまであと0マス"; }, 5));
     player->wait(0.5);
     EXPECT_FALSE(child<KelKit::KELButtonView>(VQGameLayer::kRouletteButtonTag)->getTouchEnable());
     EXPECT_EQ(child(VQGameLayer::kRouletteHandTag), nullptr);

@@ -51,6 +51,15 @@ TEST_F(EventScreen, APlainEventShowsItsChangesAndTheyReachTheLifeWhenItCloses) {
     EXPECT_TRUE(seesPicture("event_plus.png"));
     EXPECT_TRUE(readsText("2024/5/1 投稿者:はな"));
     shot("event_plain.png");
+    // The card of the idea's poster opens the poster's popup on the main menu, and its closing takes it away.
+    ASSERT_TRUE(player->press("common_game_event_post.png"));
+    player->wait(0.1);
+    auto* popup = dynamic_cast<VQFriendAddDetailGameLayer*>(VQAvatarLayer::getInstance()->getCurrentView());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPlayer()->getNickName(), "はな");
+    screen->friendAddDetailGameOnClose(popup);
+    player->wait(0.1);
+    EXPECT_EQ(rewardPopups(), 0);
     // Nothing has changed before the window is closed.
     EXPECT_EQ(life->getChiryoku(), intelligence);
     ASSERT_TRUE(player->press("common_game_btn_close.png"));
