@@ -67,7 +67,13 @@ TEST_F(DailyServer, TheStampCardGoesRoundSevenDaysAndEveryFirstLoginCreditsBefor
         const auto total = totals.empty() ? 0
                                           : totals.front()["coin"].integer() + totals.front()["point"].integer() +
                                                 totals.front()["loveticket"].integer();
-        EXPECT_EQ(gained, bonus["coin"].integer() + bonus["loveticket"].integer() + total) << "day " << day + 1;
+        // The day's login event may bring its own.
+        std::int64_t events = 0;
+        for (const auto& event : answer["event"].array()) {
+            events += event["coin"].integer() + event["point"].integer() + event["loveticket"].integer();
+        }
+        EXPECT_EQ(gained, bonus["coin"].integer() + bonus["loveticket"].integer() + total + events)
+            << "day " << day + 1;
 
         // Again the same day: nothing to show and nothing more credited.
         const auto again = login();
