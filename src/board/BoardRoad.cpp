@@ -1,6 +1,7 @@
 #include "board/BoardRoad.h"
 
 #include <cmath>
+#include <cstdint>
 
 using engine::Point;
 
@@ -140,8 +141,10 @@ std::vector<Point> tilesInSight(Point tile) {
 }
 
 bool friendCarShown(int square, int playerSquare, int loopLength, int squares) {
-    const int half = loopLength / 2;
-    return playerSquare - half < square && square < playerSquare + half && square >= 0 && square + 1 <= squares - 1;
+    // Squares come from the server: reckoned wide, so that no far-off number can overflow.
+    const std::int64_t half = loopLength / 2;
+    const std::int64_t at = square;
+    return playerSquare - half < at && at < playerSquare + half && at >= 0 && at + 1 <= std::int64_t{squares} - 1;
 }
 
 std::optional<Point> friendCarPlace(Point screenPoint, Point tile, Point nextTile) {

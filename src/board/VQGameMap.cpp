@@ -1,6 +1,8 @@
 #include "board/VQGameMap.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -36,9 +38,10 @@ int VQGameMap::getMasuRarityAtIndex(int index) const {
 
 template <class Matches>
 int VQGameMap::distanceTo(int index, Matches matches) const {
-    int j = std::max(index + 1, 0);
-    while (j < kMasuSlots && !matches(j)) ++j;
-    return j - index;
+    // The square comes from the server: reckoned wide, so that no far-off number can overflow.
+    std::int64_t j = std::max<std::int64_t>(std::int64_t{index} + 1, 0);
+    while (j < kMasuSlots && !matches(static_cast<int>(j))) ++j;
+    return static_cast<int>(std::min<std::int64_t>(j - index, std::numeric_limits<int>::max()));
 }
 
 int VQGameMap::getNextKiro(int index) const {

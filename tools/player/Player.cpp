@@ -18,6 +18,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Display.h"
 #include "engine/render/InspectingRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
 
 namespace mirufo::drive {
@@ -64,7 +65,17 @@ void Player::step() {
     const auto began = std::chrono::steady_clock::now();
     engine::clock::advance(kStep);
     engine::Director::shared().step(static_cast<float>(kStep));
-    const auto ended = std::chrono::steady_clock::now();
+    auto ended = std::chrono::steady_clock::now();
+    if (m_drawing) {
+        // Batched, the drawing is only queued until the frame is shown; showing it is the rasteriser's work.
+        auto& renderer = static_cast<engine::SdlRenderer&>(m_display->renderer());
+        renderer.beginFrame();
+        const auto drawing = std::chrono::steady_clock::now();
+        engine::Director::shared().draw(renderer);
+        renderer.endFrame(false);
+        ended += std::chrono::steady_clock::now() - drawing;
+        renderer.endFrame(true);
+    }
     engine::Director::shared().endFrame();
     if (m_frameTimes.size() == kFramesKept) m_frameTimes.erase(m_frameTimes.begin());
     m_frameTimes.push_back(std::chrono::duration<double, std::milli>(ended - began).count());

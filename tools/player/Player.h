@@ -62,6 +62,12 @@ public:
     /// Random taps and drags for the given number of frames, from the game's own random source.
     void monkey(int frames);
     Stats stats() const;
+    /// With drawing on, every step also draws the frame through the display's renderer, and a frame's time is its
+    /// update and the submission of its drawing, without the rasteriser's own work; off, as by default, the game
+    /// runs without drawing and a frame's time is its update alone.
+    void setDrawing(bool drawing) { m_drawing = drawing; }
+    /// Forgets the frame times kept so far, so that the next figures are of the frames from now on.
+    void clearFrameTimes() { m_frameTimes.clear(); }
 
 private:
     Player();
@@ -74,6 +80,7 @@ private:
     std::size_t m_frames = 0;
     int m_nextTouch = 1;
     bool m_awaited = false;
+    bool m_drawing = false;
 };
 
 }  // namespace mirufo::drive

@@ -58,11 +58,16 @@ struct GameResult {
     double nextUpveSalary;
 };
 
+/// A count and what is added to it, held to an int's range whatever the server says.
+int added(int count, int more) {
+    return saturatedInt(static_cast<double>(count) + static_cast<double>(more));
+}
+
 /// Children born in a game count for the current life before anyone hears of the result.
 void addChildren(const GameResult& result) {
     VQLife* life = VQLife::getInstance();
-    if (result.childrenM > 0) life->setSon(life->getSon() + result.childrenM);
-    if (result.childrenF > 0) life->setDoughter(life->getDoughter() + result.childrenF);
+    if (result.childrenM > 0) life->setSon(added(life->getSon(), result.childrenM));
+    if (result.childrenF > 0) life->setDoughter(added(life->getDoughter(), result.childrenF));
 }
 
 VQBridalPlayer* invitingPlayer(const JsonReader& message) {
