@@ -168,7 +168,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, Reach re
         return engine::HttpAnswer{answer.status, answer.body, {}};
     });
     engine::InMemoryWebSocket::getInstance()->route(kInMemoryRealtime,
-                                                    [realtime](std::shared_ptr<engine::WebSocketPeer> peer) {
+                                                    [realtime](const std::shared_ptr<engine::WebSocketPeer>& peer) {
                                                         if (const auto open = realtime.lock()) open->accept(peer);
                                                     });
     running.ticker = engine::make<Ticker>();

@@ -22,6 +22,12 @@ class Object {
 public:
     Object() = default;
     Object(std::initializer_list<Member> members);
+    // Defined below, once a member is a whole type.
+    Object(const Object& other);
+    Object(Object&& other) noexcept;
+    Object& operator=(const Object& other);
+    Object& operator=(Object&& other) noexcept;
+    ~Object();
 
     /// The value under `key`, or null when there is none.
     const Value* find(std::string_view key) const;
@@ -33,8 +39,8 @@ public:
     bool erase(std::string_view key);
 
     const std::vector<Member>& members() const { return m_members; }
-    std::size_t size() const { return m_members.size(); }
-    bool empty() const { return m_members.empty(); }
+    std::size_t size() const;
+    bool empty() const;
 
     bool operator==(const Object& other) const;
 
@@ -94,6 +100,18 @@ struct Member {
 
     bool operator==(const Member& other) const = default;
 };
+
+inline Object::Object(const Object& other) = default;
+inline Object::Object(Object&& other) noexcept = default;
+inline Object& Object::operator=(const Object& other) = default;
+inline Object& Object::operator=(Object&& other) noexcept = default;
+inline Object::~Object() = default;
+inline std::size_t Object::size() const {
+    return m_members.size();
+}
+inline bool Object::empty() const {
+    return m_members.empty();
+}
 
 /// What the reader accepts. Outside input gets small limits; the state file larger ones.
 struct Limits {

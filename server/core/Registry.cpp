@@ -22,7 +22,7 @@ std::optional<int> Call::integer(std::string_view key) const {
     return value;
 }
 
-Reply Reply::ok(json::Object body) {
+Reply Reply::ok(const json::Object& body) {
     json::Object answer{{"status", "OK"}};
     for (auto& member : body.members()) answer.set(member.key, member.value);
     return {.status = 200, .body = std::move(answer)};

@@ -48,7 +48,7 @@ struct Reply {
     int status = 200;
     json::Object body;
 
-    static Reply ok(json::Object body = {});
+    static Reply ok(const json::Object& body = {});
     /// "status" "NG", with the game's "error" text when there is one.
     static Reply ng(std::string_view error = {});
     /// A request that is malformed: a key missing, or a number that is none.

@@ -220,9 +220,11 @@ std::vector<int> Rooms::entrants(World& world) const {
         if (entered(world, life)) people.emplace_back(entrant.enteredAt, life);
     }
     std::sort(people.begin(), people.end());
+    const auto computers = records::computers(world.state(), world.catalogue());
     std::vector<int> lives;
+    lives.reserve(people.size() + computers.size());
     for (const auto& [at, life] : people) lives.push_back(life);
-    for (const auto& computer : records::computers(world.state(), world.catalogue())) {
+    for (const auto& computer : computers) {
         if (const Account* account = world.state().account(computer.accountId)) lives.push_back(account->life.id);
     }
     return lives;
@@ -609,9 +611,9 @@ void Rooms::computerInvitations(World& world) {
         if (entrant.nextComputerInvite > now || !present(world, life)) continue;
         const Account* player = world.state().accountByLife(life);
         if (!player || player->life.marriage) continue;
-        const bool waiting = std::any_of(m_invitations.begin(), m_invitations.end(), [&](const Invitation& i) {
-            return i.to == life && computerLife(world, i.from);
-        });
+        const bool waiting =
+            std::any_of(m_invitations.begin(), m_invitations.end(),
+                        [&, life = life](const Invitation& i) { return i.to == life && computerLife(world, i.from); });
         if (waiting) continue;
         std::vector<const Account*> suitors;
         for (const auto& computer : records::computers(world.state(), world.catalogue())) {
