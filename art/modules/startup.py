@@ -4,7 +4,7 @@ import math
 
 from kit import Button, Caption, EmojiPicture, Panel, Picture, SpriteSheet
 from kit import draw
-from kit.palette import INK, STYLES, WHITE, mix
+from kit.palette import INK, STYLES, WHITE, Style, mix
 from gi.repository import PangoCairo  # noqa: E402  (after the kit has chosen the library's version)
 
 # Bump when a drawing below changes, so that its pictures are made again.
@@ -111,9 +111,17 @@ def road(ctx, w, h, top, bottom):
     ctx.set_dash([])
 
 
+# The black car is as dark here as on the board; the grey of the buttons would make it silver.
+CAR_STYLES = {"charcoal": Style("#5B5E6E", "#3A3C48", "#24252E")}
+
+
+def car_style(colour):
+    return CAR_STYLES.get(colour) or STYLES[colour]
+
+
 def car(ctx, cx, cy, width, colour, facing_left=False):
     """A round little car seen from the side, its body in `colour`."""
-    s = STYLES[colour]
+    s = car_style(colour)
     w, h = width, width * 0.55
     ctx.save()
     ctx.translate(cx, cy)
@@ -282,7 +290,7 @@ def car_button(ctx, size, colour, label):
     w, h = size
     board(ctx, (2, 2, w - 4, h - 6), "note", 14, 2.5)
     car(ctx, w / 2, h * 0.44, w * 0.78, colour)
-    draw.caption(ctx, label, (4, h * 0.7, w - 8, h * 0.2), h * 0.17, STYLES[colour].edge, WHITE, 1.6)
+    draw.caption(ctx, label, (4, h * 0.7, w - 8, h * 0.2), h * 0.17, car_style(colour).edge, WHITE, 1.6)
 
 
 def car_frame(ctx, size, colour):
@@ -562,7 +570,7 @@ PAINTERS = {painter.__name__: painter for painter in (
 
 # ---- The pictures ------------------------------------------------------------------------------------------
 
-CAR_COLOURS = [("black", "grey", "くろ"), ("blue", "sky", "あお"), ("green", "mint", "みどり"),
+CAR_COLOURS = [("black", "charcoal", "くろ"), ("blue", "sky", "あお"), ("green", "mint", "みどり"),
                ("orange", "orange", "オレンジ"), ("purple", "purple", "むらさき"), ("red", "red", "あか")]
 
 
@@ -682,7 +690,7 @@ def options():
         Button("other_note1.png", (110, 36), "くわしく", style="sky"),
         Drawn("other_note_back.png", (400, 260), note_board, title="引き継ぎの注意",
               lines=["・コードは一度だけ使えます。", "・引き継ぐと、この端末では遊べなくなります。",
-                     "・新しいコードを発行すると、前のコードは使えません。", "・IDとコードは人に教えないでください。"],
+                     "・コードを出し直すと、前のコードは消えます。", "・IDとコードは人に教えないでください。"],
               text_size=15),
         Drawn("other_campaigncode_back.png", (380, 180), gift_board),
         Drawn("other_campaigncode_text.png", (260, 22), note_lines, lines=["キャンペーンコードを入力してね"]),

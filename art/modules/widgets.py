@@ -164,7 +164,7 @@ def rewards():
     return [
         # The reward popup: its window (a tap on it closes it), the close mark, and the buttons under the reward.
         Window("common_avatar_window_s.png", (260, 250), CREAM_BODY, STYLES["orange"].edge, marks=("✨", "🎁")),
-        Button("common_avatar_get_close.png", (64, 18), "✕ とじる", style="grey"),
+        Button("common_avatar_get_close.png", (76, 22), "✕ とじる", style="grey"),
         Button("common_avatar_itemget.png", (160, 36), "アイテムボックスへ", style="orange"),
         Button("common_avatar_itemget1.png", (160, 36), "OK", style="orange"),
         Button("common_avatar_trophyget.png", (160, 36), "トロフィーを見る", style="yellow"),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -133,6 +134,14 @@ LocalServer::~LocalServer() {
     }
 }
 
+std::uint64_t LocalServer::seedFor(const Options& options, Reach reach) {
+    if (options.seed) return *options.seed;
+    // Started afresh from one seed at every launch, the window's server would hand out the same codes again: the
+    // first take-over code after a restart would be the invite code drawn first before it.
+    if (reach == Reach::loopback) return std::random_device{}();
+    return 1;
+}
+
 std::unique_ptr<LocalServer> LocalServer::start(const Options& options, Reach reach, std::string& error) {
     std::unique_ptr<LocalServer> local{new LocalServer};
     Running& running = *local->m_running;
@@ -146,7 +155,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, Reach re
         } else {
             running.clock = std::make_unique<GameClock>();
         }
-        running.core = std::make_unique<server::Core>(config, *running.clock, options.seed.value_or(1));
+        running.core = std::make_unique<server::Core>(config, *running.clock, seedFor(options, reach));
         if (reach == Reach::loopback) {
             running.listeners = std::make_unique<server::Listeners>(*running.core, server::Ports{});
             local->m_apiUrl = running.listeners->apiUrl();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
 
     /// Null, with one line in `error`, when the server cannot start.
     static std::unique_ptr<LocalServer> start(const Options& options, Reach reach, std::string& error);
+    /// The seed of the server's keys, codes and rolls: the one asked for; else, in the window, a new one at each
+    /// launch, and for the driver always the same, so that a game replays.
+    static std::uint64_t seedFor(const Options& options, Reach reach);
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;

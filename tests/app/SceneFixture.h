@@ -77,15 +77,7 @@ protected:
 
     void TearDown() override {
         // A placeholder drawn is a picture that the art lacks.
-        // TODO: the board brings the car sheet and the trophy book its own.
-        const std::set<std::string> notYetMade = {"main_carsheet.plist", "trophysheet0-36.plist", "main_car_1.png",
-                                                  "main_car_2.png",      "main_car_3.png",        "main_car_4.png",
-                                                  "main_car_5.png",      "main_car_6.png"};
-        for (const std::string& name : engine::missingAssets()) {
-            const auto slash = name.find_last_of('/');
-            const std::string file = name.substr(slash == std::string::npos ? 0 : slash + 1);
-            EXPECT_TRUE(notYetMade.count(file)) << "missing: " << name;
-        }
+        for (const std::string& name : engine::missingAssets()) ADD_FAILURE() << "missing: " << name;
         if (engine::Scene* scene = engine::Director::shared().getRunningScene()) scene->removeAllChildren();
         frames(2);
     }

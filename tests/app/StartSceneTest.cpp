@@ -9,6 +9,7 @@
 #include "app/widgets/VQManualLayer.h"
 #include "app/widgets/VQSoundManager.h"
 #include "engine/input/TextInput.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "tests/app/SceneFixture.h"
 
@@ -21,6 +22,11 @@ constexpr const char* kTakeoverCheck =
 
 class StartSceneTest : public SceneTest {
 protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        // The title loads the car sheet before it hands over; the confirmations draw the car from it.
+        engine::SpriteFrameCache::shared().addSpriteFramesWithFile("main_carsheet.plist");
+    }
     void open(bool regist) {
         engine::Director::shared().replaceScene(VQStartScene::sceneWithRegist(regist));
         frames(2);

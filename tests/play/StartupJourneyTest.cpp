@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <picojson.h>
 
+#include "desktop/host/LocalServer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/player/Player.h"
 
@@ -289,6 +291,22 @@ TEST(Start, AnUnwritableDataFolderIsRefusedWithOneLine) {
     EXPECT_EQ(Player::start(options, error), nullptr);
     EXPECT_NE(error.find("/proc/mirufo-cannot-be-here"), std::string::npos);
     EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+// The window's own server must not start every launch from the same roll: its first code after a restart would
+// repeat one that it drew before, and a take-over code would come out as the player's invite code.
+TEST(Start, TheWindowsServerRollsAfreshAtEachLaunchAndTheDriversReplays) {
+    using mirufo::host::LocalServer;
+    mirufo::host::Options options;
+    std::set<std::uint64_t> launches;
+    for (int launch = 0; launch < 4; ++launch)
+        launches.insert(LocalServer::seedFor(options, LocalServer::Reach::loopback));
+    EXPECT_GT(launches.size(), 1u);
+    EXPECT_EQ(LocalServer::seedFor(options, LocalServer::Reach::inMemory),
+              LocalServer::seedFor(options, LocalServer::Reach::inMemory));
+    options.seed = 42;
+    EXPECT_EQ(LocalServer::seedFor(options, LocalServer::Reach::loopback), 42u);
+    EXPECT_EQ(LocalServer::seedFor(options, LocalServer::Reach::inMemory), 42u);
 }
 
 }  // namespace
