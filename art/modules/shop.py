@@ -240,12 +240,12 @@ def window(ctx, size, title, style_name="orange"):
 
 
 def paint_purchase_window(ctx, size):
-    """The purchase popup: the pack's line at y 50, the coins ending at x 225 on y 85."""
+    """The purchase popup: the pack's line at y 50, the coins ending at x 225 on y 85. It asks nothing in words: a
+    refusal leaves it with only its close button, and its reason in the pack's line."""
     window(ctx, size, "コインの購入")
     slot(ctx, (150, 73, 84, 24))
     write_right(ctx, "所持コイン", 144, 85, 13)
     write_left(ctx, "枚", 238, 85, 13)
-    write(ctx, "購入しますか？", (size[0] / 2, 132), 14)
 
 
 def paint_done_window(ctx, size):
