@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 2
+LOOK = 3
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
