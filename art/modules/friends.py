@@ -228,7 +228,8 @@ def board():
         Caption("subfriend.png", (200, 30), "ここにいる人たち", style="sky"),
         # Two columns of cards, two rows in view, in the list window.
         Panel("subfriend_list_back.png", (138, 92), style="note", radius=12),
-        Panel("friend_list_name.png", (134, 22), style="cream", radius=10),
+        # A plain plate: a name is written across its middle, where a padded board would draw its inner line.
+        Note("friend_list_name.png", (134, 24), "", style="cream"),
         Note("subfriend_done.png", (44, 18), "申請済", style="mint"),
     ]
 

@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 2
+LOOK = 3
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -240,12 +240,12 @@ def window(ctx, size, title, style_name="orange"):
 
 
 def paint_purchase_window(ctx, size):
-    """The purchase popup: the pack's line at y 50, the coins ending at x 225 on y 85."""
+    """The purchase popup: the pack's line at y 50, the coins ending at x 225 on y 85. It asks nothing in words: a
+    refusal leaves it with only its close button, and its reason in the pack's line."""
     window(ctx, size, "コインの購入")
     slot(ctx, (150, 73, 84, 24))
     write_right(ctx, "所持コイン", 144, 85, 13)
     write_left(ctx, "枚", 238, 85, 13)
-    write(ctx, "購入しますか？", (size[0] / 2, 132), 14)
 
 
 def paint_done_window(ctx, size):
@@ -281,21 +281,22 @@ def paint_short_window(ctx, size):
 
 
 def paint_balance_window(ctx, size):
-    """The coin balance: both counts end at x 178, on y 68 and 98; a tap anywhere closes it."""
+    """The coin balance, from screen (70, 63): both counts end at x 208, on y 80 and 110; a tap anywhere closes
+    it. The close mark at screen (108, 243) sits on the frame's top-left corner."""
     window(ctx, size, "コインの内訳", "yellow")
-    for y, label in ((68, "購入したコイン"), (98, "もらったコイン")):
-        write_right(ctx, label, 104, y, 12)
-        slot(ctx, (108, y - 12, 74, 24))
-        write_left(ctx, "枚", 186, y, 12)
-    write(ctx, "タップでとじる", (size[0] / 2, 132), 10, mix(INK, WHITE, 0.35))
+    for y, label in ((80, "購入したコイン"), (110, "もらったコイン")):
+        write_right(ctx, label, 134, y, 12)
+        slot(ctx, (138, y - 12, 74, 24))
+        write_left(ctx, "枚", 216, y, 12)
+    write(ctx, "タップでとじる", (size[0] / 2, 148), 10, mix(INK, WHITE, 0.35))
 
 
 def paint_gacha_short(ctx, size, kind):
-    """The shortage popup, from screen (80, 60): price and balance centred on x 67 and 243, y 76 (coins), or on
-    x 51 and 255, y 96 (points)."""
+    """The shortage popup, from screen (75, 51): price and balance centred on x 72 and 248, y 85 (coins), or on
+    x 56 and 260, y 105 (points). The close mark at screen (115, 225) sits on the frame's top-left corner."""
     coin = kind == "coin"
     window(ctx, size, "コインが足りません" if coin else "ポイントが足りません", "orange" if coin else "mint")
-    price_x, balance_x, y = (67, 243, 76) if coin else (51, 255, 96)
+    price_x, balance_x, y = (72, 248, 85) if coin else (56, 260, 105)
     unit = "コイン" if coin else "ポイント"
     write(ctx, "ひつよう", (price_x, y - 20), 10, mix(INK, WHITE, 0.2))
     slot(ctx, (price_x - 30, y - 12, 60, 24), "#FFF8DD")
@@ -303,10 +304,10 @@ def paint_gacha_short(ctx, size, kind):
     slot(ctx, (balance_x - 30, y - 12, 60, 24))
     write(ctx, unit, ((price_x + balance_x) / 2, y), 12)
     if coin:
-        write(ctx, "コインを購入しますか？", (size[0] / 2, 118), 13)
+        write(ctx, "コインを購入しますか？", (size[0] / 2, 130), 13)
     else:
-        write(ctx, "ボードをすすむとポイントがたまるよ", (size[0] / 2, 128), 11)
-        write(ctx, "タップでとじる", (size[0] / 2, 146), 10, mix(INK, WHITE, 0.35))
+        write(ctx, "ボードをすすむとポイントがたまるよ", (size[0] / 2, 138), 11)
+        write(ctx, "タップでとじる", (size[0] / 2, 158), 10, mix(INK, WHITE, 0.35))
 
 
 # ---- Gacha pages
@@ -503,15 +504,15 @@ def paint_tutorial(ctx, size, text, target, box_y, ok):
 
 TUTORIAL = [
     # Over the board and its menu, which stays closed.
-    ("ガチャのひきかたを教えるね！\nはじめての1回は、コインがなくてもタダでひけるよ。", None, 110, True),
-    ("ガチャでは、服や靴などのアイテムがもらえるよ。\nレアなアイテムも出るかも！", None, 110, True),
+    ("ガチャのひきかたを教えるね！\nはじめての1回は、コインがなくても\nタダでひけるよ。", None, 110, True),
+    ("ガチャでは、服や靴などの\nアイテムがもらえるよ。\nレアなアイテムも出るかも！", None, 110, True),
     # The menu opens; its gacha button lies at the panel's x 405, y 230.
     ("メニューの「ガチャ」をタップしてね。", (440, 70, 34), 150, False),
     # Over the gacha list.
-    ("ガチャは2しゅるい。\nコインでひくガチャと、ポイントでひくガチャがあるよ。", None, 60, True),
+    ("ガチャは2しゅるい。\nコインでひくガチャと、\nポイントでひくガチャがあるよ。", None, 60, True),
     ("「コインガチャ」をタップしてね。", (170, 245, 52), 40, False),
     ("「1回ひく」をタップしてね。\n今回はタダでひけるよ！", (170, 248, 50), 40, False),
-    ("おめでとう！\nひいたアイテムはアイテムボックスに入っているよ。", None, 80, True),
+    ("おめでとう！\nひいたアイテムは\nアイテムボックスに入っているよ。", None, 80, True),
 ]
 
 
@@ -770,7 +771,7 @@ def coin_shop():
         Button("coinshop_btn_check.png", (90, 32), "内訳を見る", style="mint"),
         Button("coinshop_btn_buy.png", (90, 32), "購入する", style="pink"),
         Drawing("coinshop_note.png", (453, 121), paint_coin_note),
-        Drawing("coinshop_window_s.png", (280, 170), paint_balance_window),
+        Drawing("coinshop_window_s.png", (340, 194), paint_balance_window),
         # The digits of counts and prices start at "+".
         DigitStrip("gacha_num.png", "+,-./0123456789", (10, 15), style="orange"),
         DigitStrip("gacha_num_lg.png", "+,-./0123456789", (10, 15), style="red"),
@@ -844,8 +845,8 @@ def gacha_pages():
                 f"{coin['pack']}個ひく", f"{coin['packprice']}コイン", "pink", "💰"),
         Drawing("gacha_pointgacha_btn_count1.png", (120, 90), paint_gacha_button, "1回ひく",
                 f"{point['price']}ポイント", "mint", "🎫"),
-        Drawing("gacha_coingacha_window_s.png", (320, 170), paint_gacha_short, "coin"),
-        Drawing("gacha_pointgacha_window_s.png", (320, 170), paint_gacha_short, "point"),
+        Drawing("gacha_coingacha_window_s.png", (330, 188), paint_gacha_short, "coin"),
+        Drawing("gacha_pointgacha_window_s.png", (330, 188), paint_gacha_short, "point"),
         Button("gacha_btn_skip.png", (56, 28), "スキップ", style="grey"),
     ]
     for n in range(2, pack + 1):
