@@ -142,11 +142,10 @@ engine::Ref<VQGameLayer>& instance() {
     return board;
 }
 
-// Every status answer shows its values on the board, once there is one.
+// Every status answer shows its values on the board, and builds the board when there is none yet: its squares and
+// the friends on it are asked for at once, before the title goes on.
 const bool kStatusShowsOnBoard = [] {
-    engine::immortal<VQAPI>()->setStatusShown([] {
-        if (VQGameLayer::isInstance()) VQGameLayer::getInstance()->updateParameter();
-    });
+    engine::immortal<VQAPI>()->setStatusShown([] { VQGameLayer::getInstance()->updateParameter(); });
     return true;
 }();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "api/records/VQAvatar.h"
 #include "api/records/VQFriends.h"
 #include "app/menu/VQAvatarLayer.h"
@@ -121,6 +123,12 @@ TEST_F(TitleSceneTest, AStoredKeyLogsInAsksForTheStatusAndApplicationsAndEntersT
     EXPECT_EQ(ownPaths(), (std::vector<std::string>{"/getMaintenance.api", "/getEntranceLimit.api", "/login.api",
                                                     "/getStatus.api", "/getFriendApplyed.api"}));
     EXPECT_EQ(lastCall("/login.api")->body, "key=MYKEY");
+    // The status answer builds the board, which asks for its squares and its players before the title goes on.
+    const std::vector<std::string> all = paths();
+    const auto at = [&all](const char* path) { return std::find(all.begin(), all.end(), path) - all.begin(); };
+    EXPECT_LT(at("/getStatus.api"), at("/getMasu.api"));
+    EXPECT_LT(at("/getMasu.api"), at("/getFriendApplyed.api"));
+    EXPECT_LT(at("/getFriendOnMap.api"), at("/getFriendApplyed.api"));
     ASSERT_EQ(g_oFriends.getFriendsApplyedNum(), 2);
     EXPECT_EQ(g_oFriends.getFriendApplyedData(0)->getNickName(), "たろう");
     EXPECT_EQ(g_oFriends.getFriendApplyedData(0)->getMoney(), 50000000000);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Director.h"
 #include "toolkit/bridge/BGMEngine.h"
@@ -165,10 +167,20 @@ TEST_F(BridgeTest, ASecondGallerySaveWhileOneRunsIsIgnored) {
 }
 
 TEST_F(BridgeTest, TheBannerIsMadeOnceAndShownOrHiddenOnlyWhenThatChangesSomething) {
+    std::vector<std::string> ids;
+    const auto keepId = [&ids](auto arguments) {
+        ids.push_back(std::get<std::string>(arguments[0]));
+        return KELPlatformValue{};
+    };
+    side.answer("setAdMobId", "(Ljava/lang/String;)V", keepId);
+    side.answer("setAdLtsId", "(Ljava/lang/String;)V", keepId);
     side.answer("makeAdMob", "()V", nothing);
     side.answer("showAd", "(Z)V", nothing);
     side.answer("hideAd", "(Z)V", nothing);
+    KELAdBoard::end();
     KELAdBoard* board = KELAdBoard::sharedAdBoard();
+    // A new banner hands its empty ids on before anything else.
+    EXPECT_EQ(ids, (std::vector<std::string>{"", ""}));
     EXPECT_TRUE(board->make(KELAdBoardTypeIad));
     EXPECT_EQ(board->getType(), KELAdBoardTypeAdMob);
     EXPECT_FALSE(board->make(KELAdBoardTypeAdMob));
@@ -179,7 +191,7 @@ TEST_F(BridgeTest, TheBannerIsMadeOnceAndShownOrHiddenOnlyWhenThatChangesSomethi
     EXPECT_TRUE(board->hide(true));
     board->reset();
     EXPECT_TRUE(board->make(KELAdBoardTypeAdMob));
-    EXPECT_EQ(side.calls.size(), 4u);
+    EXPECT_EQ(side.calls.size(), 6u);
 }
 
 TEST_F(BridgeTest, AMusicFadeStepsEveryTenthOfASecond) {

@@ -27,6 +27,12 @@ ScoreService& scoreService() {
 
 // ---- Banner ------------------------------------------------------------------------------------------------
 
+KELAdBoard::KELAdBoard() {
+    setIadID("");
+    setAdmobID("");
+    setAdlantisID("");
+}
+
 KELAdBoard* KELAdBoard::sharedAdBoard() {
     auto& shared = instance<KELAdBoard>();
     if (!shared) shared = engine::make<KELAdBoard>();

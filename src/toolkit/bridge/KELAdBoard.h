@@ -33,6 +33,9 @@ enum KELAdBoardAlignment : std::int32_t {
 /// An advertising banner that the platform side serves: made once, then shown and hidden.
 class KELAdBoard : public engine::Object {
 public:
+    /// Starts with no ids, which it hands on to the platform side as well.
+    KELAdBoard();
+
     static KELAdBoard* sharedAdBoard();
     static void end();
 

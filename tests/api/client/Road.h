@@ -21,6 +21,8 @@ protected:
     void SetUp() override {
         g_oAPI.setServerURL(kServer);
         g_oAPI.setParamServerURL(kServer);
+        // The road alone: no board to build and show the status on.
+        g_oAPI.setStatusShown(nullptr);
         engine::InMemoryHttp::getInstance()->route(kServer, [this](const engine::HttpCall& call) {
             calls.push_back(call);
             return reply(call);
