@@ -76,10 +76,11 @@ int marry(World& world, Account& a, Account& b) {
 
 void addHistory(World& world, json::Object entry, std::size_t keep) {
     auto& love = section(world);
-    auto& list = arrayAt(love, "history");
+    // Setting a new key may move the section's members, so the list is looked up after it.
     const int id = love["historyid"].integer32() + 1;
     love.set("historyid", id);
     entry.set("id", id);
+    auto& list = arrayAt(love, "history");
     list.insert(list.begin(), json::Value(std::move(entry)));
     if (list.size() > keep) list.resize(keep);
     world.changed();
