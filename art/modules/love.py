@@ -153,7 +153,7 @@ def paint_header(ctx, size):
         fill_heart(ctx, x, 26, 14, "#FFB3CF", "#FF8FB8", "#FF8FB8", 0, alpha=0.8)
 
 
-def paint_name_plate(ctx, size, who, colour):
+def paint_name_plate(ctx, size, who, colour, inset=4):
     w, h = size
     draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, h / 2 - 1.5)
     draw.colour(ctx, WHITE, 0.92)
@@ -161,7 +161,7 @@ def paint_name_plate(ctx, size, who, colour):
     draw.colour(ctx, colour)
     ctx.set_line_width(2)
     ctx.stroke()
-    draw.caption(ctx, who, (w - 36, 2, 32, h - 4), 9, colour, "", 0)
+    draw.caption(ctx, who, (w - 32 - inset, 2, 32, h - 4), 9, colour, "", 0)
 
 
 def paint_cpu_mark(ctx, size):
@@ -502,7 +502,9 @@ def game_pictures():
         Drawn("lovegame_back_heart.png", (480, 320), paint_heart_wall),
         Drawn("lovegame_back1.png", (480, 140), paint_header),
         Drawn("lovegame_my_name.png", (110, 24), paint_name_plate, who="あなた", colour=PINK),
-        Drawn("lovegame_your_name.png", (110, 24), paint_name_plate, who="あいて", colour=PINK),
+        # Centred at x 425 with the name from x 368: wide enough to start left of the name, its right end running
+        # off the screen, its caption kept on it.
+        Drawn("lovegame_your_name.png", (140, 24), paint_name_plate, who="あいて", colour=PINK, inset=22),
         Drawn("lovegame_cpu_mark.png", (36, 18), paint_cpu_mark),
         # The love check.
         Drawn("lovegame_lovecheck_btn_1.png", (300, 54), paint_answer_bar, bar_style="pink", mark="💗"),

@@ -105,6 +105,9 @@ TEST_F(ProposeTest, TheAnswererChoosesAnAnswerThatTheGameServerRecordsAndTheReal
     shot("propose_proposed");
     tapOn(shownButton(VQGameBridalProposeLayer::kAnswerNextTag));
     ASSERT_TRUE(list());
+    // The first answer's mark, which stands out over the cell's top edge, stays inside the list.
+    const auto& cells = proposal->getWordCells();
+    EXPECT_EQ(cells.front()->getPositionY() + cells.front()->getContentSize().height, 170);
     shot("propose_answers");
     tapWords(1);
     EXPECT_EQ(proposal->getAnswer()->getResponse(), 1);

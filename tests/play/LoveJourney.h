@@ -23,6 +23,9 @@
 #include "love/games/VQGameBridalGameFrame.h"
 #include "love/games/VQGameBridalGameLayer.h"
 #include "love/propose/VQGameBridalProposeLayer.h"
+#include "shop/VQChargingItemData.h"
+#include "shop/VQItemShopDetailLayer.h"
+#include "shop/VQItemShopLayer.h"
 #include "tools/player/Player.h"
 
 namespace mirufo::test {
@@ -130,12 +133,7 @@ public:
                         !board->getCurrentView()) {
                         return true;
                     }
-                    for (const char* button : kClosingButtons) {
-                        if (sees(button)) {
-                            press(button);
-                            break;
-                        }
-                    }
+                    goOnStartOfPlay();
                     return false;
                 },
                 90)) {
@@ -216,6 +214,31 @@ public:
         ASSERT_TRUE(tapParticipant(nickname));
         ASSERT_TRUE(press("loveevent_btn_yes.png"));
         ASSERT_TRUE(until([&] { return gameOpen(); }, 60)) << "no game";
+    }
+    /// With no LOVE ticket left, the popup of the participant offers the exchange shop instead: one ticket is bought
+    /// there with coins, and the shop closed again.
+    bool buyTicket(const std::string& nickname) {
+        if (!waitForParticipant(nickname, 60) || !tapParticipant(nickname)) return fail("no popup");
+        if (!press("loveevent_btn_itemshop.png")) return fail("no shop button");
+        VQItemShopCellLayer* ticket = nullptr;
+        if (!until([&] { return (ticket = ticketRow()) != nullptr; }, 20)) return fail("no ticket in the shop");
+        idle(0.5);
+        tapOn(ticket->getChildByTag(VQItemShopCellLayer::kBuy));
+        if (!until([&] { return sees("common_avatar_btn_buy.png"); }, 10) || !press("common_avatar_btn_buy.png"))
+            return fail("no exchange");
+        if (!until([&] { return sees("itembox_shop_btn_thanks.png"); }, 10) || !press("itembox_shop_btn_thanks.png")) {
+            return fail("not exchanged");
+        }
+        // Back from the exchange shop is the shop menu; its own back returns to the lobby.
+        const bool closed = until(
+            [&] {
+                if (!VQAvatarLayer::getInstance()->getCurrentView()) return true;
+                if (sees("coinshop_btn_back.png")) press("coinshop_btn_back.png");
+                idle(0.5);
+                return false;
+            },
+            20);
+        return closed || fail("shop open");
     }
     /// A new invitation from the player: not the one accepted last.
     bool hasInvitation(const std::string& nickname) const {
@@ -358,10 +381,11 @@ public:
 private:
     LovePlayer(std::unique_ptr<drive::Player> player, bool paced) : m_player(std::move(player)), m_paced(paced) {}
 
-    /// What closes the windows of the start of play.
+    /// What closes the windows of the start of play, and lets its login events go on.
     static constexpr const char* kClosingButtons[] = {
         "common_avatar_itemget1.png", "common_avatar_get_close.png", "common_game_btn_close.png",
         "propose_btn_ok.png",         "event_present_btn_on.png",    "common_avatar_btn_back.png",
+        "common_game_btn_next.png",   "common_avatar_btn_a.png",
     };
 
     static std::string baseName(const std::string& name) {
@@ -373,20 +397,32 @@ private:
         tap(node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2}));
     }
     void dismissStartChain() {
-        for (int i = 0; i < 20; ++i) {
-            bool tapped = false;
-            for (const char* picture : {"common_game_btn_close.png", "propose_btn_ok.png", "common_game_btn_next.png",
-                                        "event_present_btn_on.png"}) {
-                if (sees(picture)) {
-                    press(picture);
-                    tapped = true;
-                    break;
-                }
-            }
-            if (!tapped) break;
-            idle(0.5);
-        }
+        for (int i = 0; i < 20 && goOnStartOfPlay(); ++i) idle(0.5);
         VQManualLayer::getInstance()->hide();
+    }
+    /// One step through the start of play: a login event's wheel is flung and left to turn, any other window goes
+    /// at its button. False when nothing was there.
+    bool goOnStartOfPlay() {
+        if (sees("roulette10.png") || sees("roulette6.png")) {
+            m_player->drag({335, 210}, {335, 110}, 1.0 / 30);
+            idle(8);
+            return true;
+        }
+        for (const char* button : kClosingButtons) {
+            if (sees(button)) return press(button);
+        }
+        return false;
+    }
+    VQItemShopCellLayer* ticketRow() const {
+        engine::Node* shop = VQAvatarLayer::getInstance()->getCurrentView();
+        VQItemShopCellLayer* found = nullptr;
+        if (shop) {
+            shop->walk([&](engine::Node& node) {
+                auto* cell = dynamic_cast<VQItemShopCellLayer*>(&node);
+                if (cell && cell->getData()->getID() == VQItemShopDetailLayer::kLoveTicketEntry) found = cell;
+            });
+        }
+        return found;
     }
     KelKit::KELButtonView* askTab() const {
         engine::Node* window = m_lobby->getChildByTag(VQGameBridalLayer::kWindowTag);

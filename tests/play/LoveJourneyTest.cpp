@@ -29,27 +29,35 @@ TEST(LoveJourney, AManAloneMeetsAComputerPlayerPlaysUntilTheyMayProposeMarriesHe
     man->openLobby();
     ASSERT_TRUE(man->waitForParticipant("はるか", 10));
 
+    // A computer player says no now and then; the pair plays on and asks again.
     int games = 0;
-    while (!man->proposal() && games < 8) {
+    int proposals = 0;
+    while (VQLife::getInstance()->getMarriage() == 0 && games < 10) {
         SCOPED_TRACE(games);
         man->invite("はるか");
         ASSERT_TRUE(man->playStopWatch(10)) << "game " << games;
         ++games;
         man->idle(1);
+        if (man->proposal()) {
+            ++proposals;
+            ASSERT_TRUE(man->propose());
+        }
         man->dismissPopups();
         man->idle(1);
     }
-    ASSERT_TRUE(man->proposal()) << "no proposal after " << games << " games";
-    ASSERT_TRUE(man->propose());
+    ASSERT_GT(proposals, 0) << "no proposal after " << games << " games";
     EXPECT_EQ(VQLife::getInstance()->getMarriage(), 1);
     EXPECT_EQ(VQLife::getInstance()->getMarriageName(), "はるか");
     man->dismissPopups();
 
-    // Spouses have children as their hearts grow.
+    // Spouses have children as their hearts grow; when his LOVE tickets run out he buys more with his coins.
     const int children = VQLife::getInstance()->getSon() + VQLife::getInstance()->getDoughter();
-    for (int more = 0; more < 4 && VQLife::getInstance()->getSon() + VQLife::getInstance()->getDoughter() == children;
+    for (int more = 0; more < 6 && VQLife::getInstance()->getSon() + VQLife::getInstance()->getDoughter() == children;
          ++more) {
-        if (VQAvatar::getInstance()->getLoveTicket() < 1) break;
+        if (VQAvatar::getInstance()->getLoveTicket() < 1) {
+            if (VQAvatar::getInstance()->getCoin() < 30) break;
+            ASSERT_TRUE(man->buyTicket("はるか"));
+        }
         man->invite("はるか");
         ASSERT_TRUE(man->playStopWatch(10));
         man->idle(1);

@@ -76,10 +76,10 @@ int marry(World& world, Account& a, Account& b) {
 
 void addHistory(World& world, json::Object entry, std::size_t keep) {
     auto& love = section(world);
+    // Setting a new key may move the section's members, so the list is looked up after it.
     const int id = love["historyid"].integer32() + 1;
     love.set("historyid", id);
     entry.set("id", id);
-    // Taken after the id is set: setting a new key may move the object's other values.
     auto& list = arrayAt(love, "history");
     list.insert(list.begin(), json::Value(std::move(entry)));
     if (list.size() > keep) list.resize(keep);

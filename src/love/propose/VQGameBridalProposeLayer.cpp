@@ -28,6 +28,8 @@ constexpr auto kEnded = "プロポーズを終了しました。";
 constexpr auto kPartnerLeft = "さんは用事を思い出して帰ってしまいました。\nプロポーズを終了します。";
 constexpr float kConfirmLineY = 227;
 constexpr float kWordsCellHeight = 38;
+/// Room above the first answer of a list for its mark.
+constexpr float kAnswerMargin = 10;
 
 VQSocketManager* manager() {
     return VQSocketManager::getInstance();
@@ -231,23 +233,25 @@ void VQGameBridalProposeLayer::getLoveProposeCompleted(picojson::object* result,
 
 int VQGameBridalProposeLayer::contentHeight(bool withMargin) const {
     const float count = static_cast<float>(m_wordCells.size());
-    return static_cast<int>(kWordsCellHeight * count + kCellGap * (count - 1) + (withMargin ? 10.0f : 0.0f));
+    return static_cast<int>(kWordsCellHeight * count + kCellGap * (count - 1) + (withMargin ? kAnswerMargin : 0.0f));
 }
 
 void VQGameBridalProposeLayer::setData(const std::vector<engine::Ref<VQGameBridalProposeData>>& records) {
     m_wordDatas = records;
     m_wordCells.clear();
     const int count = static_cast<int>(records.size());
+    // Answers carry their OK or NG mark above their top edge; a short list leaves it room under the list's top, as
+    // the taller content of a long one does.
+    const float top = kListSize.height - (m_isProposer ? 0.0f : kAnswerMargin);
     std::vector<engine::Ref<engine::Node>> rows;
     for (int k = 0; k < count; ++k) {
         VQGameBridalProposeCellLayer* cell =
             VQGameBridalProposeCellLayer::create(records[static_cast<std::size_t>(k)], this);
         if (!cell) continue;
         const float height = cell->getContentSize().height;
-        const float y =
-            count < 5
-                ? kListSize.height - (kWordsCellHeight * static_cast<float>(k + 1) + kCellGap * static_cast<float>(k))
-                : (height + kCellGap) * static_cast<float>(count - k - 1);
+        const float y = count < 5
+                            ? top - (kWordsCellHeight * static_cast<float>(k + 1) + kCellGap * static_cast<float>(k))
+                            : (height + kCellGap) * static_cast<float>(count - k - 1);
         cell->setPosition({0, y});
         m_wordCells.emplace_back(cell);
         rows.emplace_back(cell);

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "data/LoveGames.h"
+#include "engine/net/InMemoryHttp.h"
 #include "engine/net/InMemoryWebSocket.h"
+#include "engine/storage/Settings.h"
 #include "tests/love/server/LoveServerFixture.h"
 #include "tests/love/socket/ManagerFixture.h"
 
@@ -231,6 +233,40 @@ TEST_F(ManagerAndServerTest, APartnerWhoDropsIsPlayedByTheComputerWhileTheGameSe
     EXPECT_TRUE(log[1].starts_with("main:stopwatch_result(")) << log[1];
     EXPECT_THAT(log[1], testing::HasSubstr(",9.5,"));
     EXPECT_FALSE(log[1].starts_with("main:stopwatch_result(-1"));
+}
+
+TEST_F(ManagerAndServerTest, PostedWordsArriveWholeWhateverSignsTheyHold) {
+    // The game's requests go to the core, as the driver's server takes them.
+    constexpr auto kApi = "http://love-api.invalid";
+    engine::InMemoryHttp::getInstance()->route(kApi, [this](const engine::HttpCall& call) {
+        server::Request request = server::Request::api(call.url.substr(std::string_view(kApi).size()));
+        for (const std::string& line : call.headers) {
+            if (line.starts_with("x-key: ")) request.headers["x-key"] = line.substr(7);
+        }
+        request.body = call.body;
+        const server::Answer answer = core().handle(request);
+        return engine::HttpAnswer{answer.status, answer.body, {}};
+    });
+    g_oAPI.setServerURL(kApi);
+    const auto key = registerPlayer("たろう");
+    post("/onStartSelection.api", {{"sex", "m"}, {"car", "4"}}, key);
+    engine::Settings::getInstance()->setString("loginkey", key);
+
+    const std::string words[] = {"好き&結婚=して", "100%+ずっと", "a%26b"};
+    g_oAPI.onLoveProposePost(nullptr, words[0]);
+    step(0.1);
+    g_oAPI.onLoveProposeAnswerPost(nullptr, words[1], 1);
+    step(0.1);
+    g_oAPI.onLoveProposeAnswerPost(nullptr, words[2], 0);
+    step(0.1);
+    core().inspect([&](server::World& world) {
+        const auto& posts = world.state().sections["love"]["posts"].array();
+        ASSERT_EQ(posts.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(posts[i]["words"].text(), words[i]);
+        EXPECT_EQ(posts[1]["response"].integer(), 1);
+        EXPECT_EQ(posts[2]["response"].integer(), 0);
+    });
+    engine::InMemoryHttp::getInstance()->unroute(kApi);
 }
 
 }  // namespace
