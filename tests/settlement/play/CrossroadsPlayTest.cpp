@@ -94,6 +94,7 @@ TEST_F(Crossroads, ASchoolEntranceFixesTheSchoolsAndKeepsTheCurrentChoiceWhereTh
     EXPECT_EQ(screen->getChosenSocket(), 0);
     ASSERT_TRUE(player->press("kiro_btn_roulette.png"));
     player->wait(0.2);
+    shot("crossroads_wheel.png");
     fling();
     ASSERT_TRUE(waitUntil([&] { return screen->getStep() == VQGameKiroLayer::kStepResult; }, 30));
     ASSERT_EQ(sent.size(), 1u);
@@ -136,35 +137,47 @@ TEST_F(Crossroads, TheTutorialLeadsThroughItsPagesToTheResultInTheNewUniform) {
     engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(1), 2);
     ASSERT_EQ(g_oKiro.getItemData().size(), 4u);
     EXPECT_EQ(g_oKiro.getItemData()[0]->getItemID(), 21);
+    shot("crossroads_intro.png");
     player->tap({240, 200});
     player->wait(0.2);
     EXPECT_EQ(tutorialPage(screen), 0);
-    // No reload while the tutorial runs.
+    // No reload while the tutorial runs, and no socket is marked before the tutorial has one tapped.
     EXPECT_EQ(screen->getStepView()->getChildByTag(VQGameKiroLayer::kReloadTag), nullptr);
+    engine::Node* highlight = screen->getStepView()->getChildByTag(VQGameKiroLayer::kHighlightTag);
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_FALSE(highlight->isVisible());
     shot("crossroads_tutorial0.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
+    shot("crossroads_tutorial1.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
     EXPECT_EQ(tutorialPage(screen), 2);
+    shot("crossroads_tutorial2.png");
     // Only the first socket takes a tap now.
     tapSocket(screen, 2);
     EXPECT_EQ(tutorialPage(screen), 2);
     tapSocket(screen, 1);
     EXPECT_EQ(tutorialPage(screen), 3);
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->getPosition(), screen->getStepView()->getChildByTag(1)->getPosition());
+    shot("crossroads_tutorial3.png");
     tapCell(screen, 0);
     EXPECT_EQ(tutorialPage(screen), 4);
     EXPECT_EQ(socketName(screen, 1), "バイト見習い");
     shot("crossroads_tutorial4.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
+    shot("crossroads_tutorial5.png");
     tapCell(screen, 0);
     EXPECT_EQ(tutorialPage(screen), 6);
+    shot("crossroads_tutorial6.png");
     tapCell(screen, 0);
     for (int page : {7, 9, 10}) {
         ASSERT_TRUE(player->press("propose_btn_ok.png"));
         player->wait(0.2);
         EXPECT_EQ(tutorialPage(screen), page);
+        shot("crossroads_tutorial" + std::to_string(page) + ".png");
     }
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
@@ -210,10 +223,12 @@ TEST_F(Crossroads, KeepingTheJobSendsNoJobsAndSaysSo) {
     ASSERT_TRUE(player->press("kiro_btn_change.png"));
     player->wait(0.2);
     EXPECT_TRUE(readsText("転職せず、この職業で進めます"));
+    shot("crossroads_keep_job.png");
     ASSERT_TRUE(player->press("common_game_btn_next.png"));
     player->wait(0.3);
     EXPECT_EQ(sent.at(0), "jobids=");
     EXPECT_TRUE(readsText("転職しませんでした。\nパン屋さんとして働いています。"));
+    shot("crossroads_keep_job_result.png");
     ASSERT_TRUE(player->press("common_game_btn_close.png"));
     player->wait(0.3);
     EXPECT_EQ(VQLife::getInstance()->getJobID(), 11);
@@ -229,6 +244,7 @@ TEST_F(Crossroads, AnUnknownAnswerStopsTheWheelWithTheRefusalAndItsOkReloads) {
     player->wait(0.2);
     fling();
     ASSERT_TRUE(waitUntil([&] { return readsText("予期せぬエラーが発生しました。[3000]"); }, 30));
+    shot("crossroads_error.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     ASSERT_TRUE(waitUntil([&] { return screen->getStep() == VQGameKiroLayer::kStepIntro; }));
     EXPECT_TRUE(readsText("就職先を決定します。"));

@@ -49,6 +49,7 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     VQAvatar::getInstance()->setNickName("みるく");
     engine::Ref<VQGameKessanLayer> screen = settle(kSettlement);
     EXPECT_TRUE(readsText("ゴールしました！おめでとうございます！\n人生の総決算です！アナタの結果は・・・！"));
+    shot("settlement_goal.png");
     // A tap beside the goal message opens the breakdown as well.
     player->tap({20, 20});
     player->wait(0.2);
@@ -68,16 +69,19 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     EXPECT_EQ(windowName(screen), "gottenseibonus");
     EXPECT_TRUE(readsText("給料5％"));
     EXPECT_TRUE(readsText("あと2回転生すれば給料が10％アップするよ！"));
+    shot("settlement_salary.png");
     next();
     EXPECT_EQ(windowName(screen), "gotitem");
     EXPECT_TRUE(readsText("白衣"));
     EXPECT_FALSE(readsText("パーティードレス"));
+    shot("settlement_item.png");
     EXPECT_EQ(rewardPopups(), 0);
     next();
     // Leaving the item page pops up the first item only.
     EXPECT_EQ(rewardPopups(), 1);
     EXPECT_EQ(windowName(screen), "gotcoin");
     EXPECT_TRUE(readsText("30枚"));
+    shot("settlement_coins.png");
     EXPECT_EQ(VQAvatar::getInstance()->getCoin(), 100);
     // No points: their page is passed over, and the coins are credited on the way.
     next();
@@ -92,6 +96,7 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     // Skipping the post: the question, whose no leaves the page and whose yes goes to the rebirth board.
     ASSERT_TRUE(player->press("post_btn_next.png"));
     player->wait(0.2);
+    shot("settlement_post_skip.png");
     ASSERT_TRUE(player->press("loveevent_btn_no.png"));
     player->wait(0.2);
     EXPECT_FALSE(readsText("イベント投稿せずに次に進みますか？"));
@@ -127,6 +132,7 @@ TEST_F(Settlement, EmptyPagesArePassedOverAndTheFormWorksWithoutTheServersNote) 
     EXPECT_EQ(rewardPopups(), 0);
     ASSERT_TRUE(player->press("post_btn_entry2.png"));
     player->wait(0.2);
+    shot("settlement_post_agreement.png");
     ASSERT_TRUE(player->press("post_btn_assent.png"));
     player->wait(0.2);
     // The form's starting values: intelligence, a plus square, a normal event.
@@ -162,6 +168,7 @@ TEST_F(Settlement, EmptyPagesArePassedOverAndTheFormWorksWithoutTheServersNote) 
     player->wait(0.3);
     EXPECT_EQ(windowName(screen), "thanks");
     EXPECT_TRUE(seesPicture("post_thanks.png"));
+    shot("settlement_post_thanks.png");
     player->tap({240, 200});
     player->wait(0.2);
     // A life without a stock gets the plain board.
