@@ -188,6 +188,25 @@ TEST_F(EventScreen, ALoginPointRouletteTellsItsPointsWithoutAskingTheServer) {
     shot("event_login_points.png");
 }
 
+TEST_F(EventScreen, ALoginEventWearsTheLoginBannerAndItsAnswerWindowNoFigure) {
+    engine::Ref<VQGameEventLayer> plain =
+        play(eventFrom(R"({"description":"ログインありがとう！","imageid":1,"money":1000})", VQGameEventTimingLogin));
+    EXPECT_TRUE(seesPicture("login_bonus.png"));
+    EXPECT_FALSE(seesPicture("event_plus.png"));
+    shot("event_login.png");
+    board->removeAllLayer();
+    player->wait(0.3);
+    engine::Ref<VQGameEventLayer> choice =
+        play(eventFrom(R"({"description":"どっちにする？","choiceA":"朝","choiceB":"夜"})", VQGameEventTimingLogin));
+    EXPECT_TRUE(seesPicture("login_bonus.png"));
+    EXPECT_FALSE(seesPicture("event.png"));
+    player->tap({240, 200});
+    player->wait(0.2);
+    EXPECT_EQ(windowText(choice), "A：朝\nB：夜");
+    EXPECT_FALSE(seesPicture("window_avatar.png"));
+    shot("event_login_choice_answer.png");
+}
+
 TEST_F(EventScreen, APayDayShowsItsTableAndPaysWhenItOpensNotAgainWhenItCloses) {
     g_oRoulette.setGot(12000);
     g_oRoulette.setKyuyo(10000);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "api/records/VQLife.h"
+#include "app/scenes/VQTitleScene.h"
 #include "app/widgets/VQRouletteLayer.h"
 #include "board/VQGameMap.h"
 #include "settlement/VQGameKiroLayer.h"
@@ -248,6 +249,28 @@ TEST_F(Crossroads, AnUnknownAnswerStopsTheWheelWithTheRefusalAndItsOkReloads) {
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     ASSERT_TRUE(waitUntil([&] { return screen->getStep() == VQGameKiroLayer::kStepIntro; }));
     EXPECT_TRUE(readsText("就職先を決定します。"));
+}
+
+TEST_F(Crossroads, AFailedReloadOffersOnlyTheWayBackToTheTitle) {
+    answer("/onAction.api", R"({"status":"NG"})");
+    engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 3);
+    player->tap({240, 200});
+    player->wait(0.2);
+    ASSERT_TRUE(player->press("event_shop_btn_reload.png"));
+    player->wait(0.3);
+    EXPECT_TRUE(readsText("予期せぬエラーが発生しました。[3002]"));
+    // The socket board is gone with its buttons; a tap beside the notice does nothing.
+    EXPECT_FALSE(seesPicture("kiro_btn_roulette.png"));
+    player->tap({20, 300});
+    player->wait(0.2);
+    EXPECT_TRUE(readsText("予期せぬエラーが発生しました。[3002]"));
+    ASSERT_TRUE(player->press("propose_btn_ok.png"));
+    EXPECT_TRUE(waitUntil([] {
+        bool title = false;
+        engine::Director::shared().getRunningScene()->walk(
+            [&](engine::Node& node) { title = title || dynamic_cast<VQTitleScene*>(&node); });
+        return title;
+    }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "api/records/VQAvatar.h"
 #include "api/records/VQLife.h"
+#include "app/menu/VQStaffrollLayer.h"
 #include "app/widgets/VQGameWindow.h"
 #include "engine/text/EditBox.h"
 #include "settlement/VQGameKessanLayer.h"
@@ -117,6 +118,12 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     EXPECT_FALSE(onBoard(screen));
     // The board rolls the credits on the main menu, after the rewards.
     EXPECT_EQ(rewardPopups(), waiting + 1);
+    VQAvatarLayer* overlay = VQAvatarLayer::getInstance();
+    for (int i = 0; i < waiting && !dynamic_cast<VQStaffrollLayer*>(overlay->getCurrentView()); ++i) {
+        overlay->removeLayer(overlay->getCurrentView());
+        player->wait(0.2);
+    }
+    EXPECT_NE(dynamic_cast<VQStaffrollLayer*>(overlay->getCurrentView()), nullptr);
 }
 
 TEST_F(Settlement, EmptyPagesArePassedOverAndTheFormWorksWithoutTheServersNote) {
