@@ -60,6 +60,25 @@ def paint_label(ctx, size, text, emoji):
     draw.caption(ctx, text, (h + 3, 0, min(width + 2, w - h - 3), h), text_size, INK, "", 0)
 
 
+def paint_sticker(ctx, size, text, sticker_style):
+    """A word on a tilted tab, stuck over a corner."""
+    w, h = size
+    s = style(sticker_style)
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.rotate(math.radians(-10))
+    tw, th = w - 12, h - 14
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, -tw / 2, -th / 2, tw, th, th / 2))
+    draw.rounded_rect(ctx, -tw / 2, -th / 2, tw, th, th / 2)
+    ctx.set_source(draw.vertical_gradient(-th / 2, th / 2, s.top, s.bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, s.edge)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    draw.caption(ctx, text, (-tw / 2 + 5, -th / 2 + 1, tw - 10, th - 2), 12, WHITE, s.edge, 1.6)
+    ctx.restore()
+
+
 def paint_text(ctx, size, text, text_size=13, colour=INK):
     w, h = size
     draw.paragraph(ctx, text, (4, 0, w - 8, h), text_size, colour, bold=True)
@@ -154,7 +173,8 @@ def form_assets():
     # The confirm and submit buttons and the thanks are those of the proposal history's word posting.
     return [
         Caption("post_event_entry.png", (240, 30), "イベント投稿", style="pink"),
-        Caption("post_bonus.png", (64, 24), "ボーナス", style="yellow"),
+        # A sticker on the window's top-left corner.
+        Drawn("post_bonus.png", (72, 36), paint_sticker, text="ボーナス", sticker_style="red"),
         Drawn("post_event_entry_text.png", (300, 70), paint_text,
               text="あなたが考えたイベントを投稿しよう！\n採用されると、みんなのボードの\nマスに登場するよ。"),
         Drawn("post_event_entry_present_text.png", (300, 44), paint_text,
