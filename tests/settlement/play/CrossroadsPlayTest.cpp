@@ -132,6 +132,47 @@ TEST_F(Crossroads, UniformsGoIntoTheChosenSocketComeOutAgainAndAShortfallIsTold)
     EXPECT_EQ(screen->socketJobIDs(), "106,106,106,106,106,106");
 }
 
+TEST_F(Crossroads, TheStripKeepsOneCellForEachSocketAndFreezesOnlyWhenTold) {
+    engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 3);
+    player->tap({240, 200});
+    player->wait(0.2);
+    auto* strip = screen->getStepView()->getChildByTag<VQGameKiroItemList>(VQGameKiroLayer::kListTag);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->getArrCells().size(), 2u);
+    VQGameKiroItemCell* bread = strip->getArrCells()[0];
+    VQGameKiroItemCell* doctor = strip->getArrCells()[1];
+    // The doctor asks for more intelligence than the life has: dark, and not to be chosen.
+    EXPECT_TRUE(bread->getSetAvailable());
+    EXPECT_FALSE(doctor->getSetAvailable());
+    EXPECT_EQ(doctor->getChildByTag(VQGameKiroItemCell::kPictureTag)->getColor(), (Color{50, 50, 50}));
+    auto* scroll = strip->getChildByTag<KelKit::KELScrollView>(VQGameKiroItemList::kScrollTag);
+    const float width = scroll->getContentSize().width;
+    // Two cells are narrower than the strip, which takes its own width.
+    EXPECT_EQ(scroll->getViewSize().width, width);
+    // A socket has one cell: a second cell for it takes it from the first, whose badge goes.
+    strip->selectedItem(0, 0);
+    EXPECT_TRUE(bread->getChildByTag(VQGameKiroItemCell::kBadgeTag));
+    strip->selectedItem(1, 0);
+    EXPECT_FALSE(bread->isSelected());
+    EXPECT_FALSE(bread->getChildByTag(VQGameKiroItemCell::kBadgeTag));
+    EXPECT_EQ(doctor->getSelected(), 0);
+    // Sockets that are not there, or hold nothing, change nothing.
+    strip->selectedItem(0, 6);
+    strip->reselectedItemWithRouletteNum(2);
+    EXPECT_FALSE(bread->isSelected());
+    EXPECT_EQ(doctor->getSelected(), 0);
+    strip->reselectedItemWithRouletteNum(0);
+    EXPECT_FALSE(doctor->isSelected());
+    // More uniforms than the strip shows: it scrolls, until it is frozen.
+    g_oKiro.addItemData(g_oKiro.getItemData()[0].get());
+    g_oKiro.addItemData(g_oKiro.getItemData()[0].get());
+    g_oKiro.addItemData(g_oKiro.getItemData()[0].get());
+    strip->availableScroll();
+    EXPECT_EQ(scroll->getViewSize().width, 71 * 5 + 25);
+    strip->disableScroll();
+    EXPECT_EQ(scroll->getViewSize(), scroll->getContentSize());
+}
+
 TEST_F(Crossroads, TheTutorialLeadsThroughItsPagesToTheResultInTheNewUniform) {
     answerSelection(
         R"({"status":"OK","action":{"deme":1,"jobname":"バイト見習い","jobid":3,"itemid":21,"itemtype":"1"}})");

@@ -184,5 +184,43 @@ TEST_F(Settlement, EmptyPagesArePassedOverAndTheFormWorksWithoutTheServersNote) 
     shot("settlement_rebirth_plain.png");
 }
 
+struct RadioRecorder : VQGameKessanRadioLayerDelegate {
+    void changedRadio(VQGameKessanRadioLayer*) override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(Settlement, ARadioGroupReportsEveryTapOnAnOptionThatTakesTaps) {
+    auto option = [](const char* picture, Point centre, const char* value, bool touch) {
+        VQGameKessanRadioData* data = VQGameKessanRadioData::create();
+        data->setBack(picture);
+        data->setBackSelected("post_ic_back1.png");
+        data->setPosition(centre);
+        data->setValue(value);
+        data->setTouchEnabled(touch);
+        return data;
+    };
+    RadioRecorder recorder;
+    VQGameKessanRadioLayer* group = VQGameKessanRadioLayer::create(
+        "", kPointZero,
+        {option("post_ic_plus1.png", {100, 100}, "+", true), option("post_ic_minus1.png", {200, 100}, "-", false)},
+        &recorder);
+    engine::Director::shared().getRunningScene()->addChild(group, 10000);
+    engine::Node* container = group->getChildByTag(VQGameKessanRadioLayer::kContainerTag);
+    // None starts selected: the first one's value, and no marker.
+    EXPECT_EQ(group->getValue(), "+");
+    EXPECT_FALSE(container->getChildByTag(VQGameKessanRadioLayer::kMarkerTag)->isVisible());
+    player->tap({100, 100});
+    player->tap({100, 100});
+    EXPECT_EQ(recorder.changes, 2);
+    EXPECT_TRUE(container->getChildByTag(VQGameKessanRadioLayer::kMarkerTag)->isVisible());
+    // An option that takes no taps, and a finger lifted away from an option, change nothing.
+    player->tap({200, 100});
+    player->drag({100, 100}, {300, 250}, 0.2);
+    EXPECT_EQ(recorder.changes, 2);
+    EXPECT_EQ(group->getValue(), "+");
+    EXPECT_EQ(VQGameKessanRadioLayer::create("", kPointZero, {}, nullptr)->getValue(), "");
+    group->removeFromParent();
+}
+
 }  // namespace
 }  // namespace mirufo::test
