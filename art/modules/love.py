@@ -950,7 +950,7 @@ def history_assets():
         Button("post_btn_conf.png", (140, 40), "かくにん", style="orange"),
         Button("post_btn_submit.png", (140, 40), "投稿する", style="pink", icon="📮"),
         Panel("post_thanks.png", (280, 140), style="note", title="ありがとう！",
-              text="投稿ありがとう！\nみんなのプロポーズに\n使われるかも？", text_size=14),
+              text="投稿ありがとう！\n採用されたら、みんなの\nゲームに登場するよ！", text_size=14),
     ]
 
 

@@ -60,6 +60,25 @@ def paint_label(ctx, size, text, emoji):
     draw.caption(ctx, text, (h + 3, 0, min(width + 2, w - h - 3), h), text_size, INK, "", 0)
 
 
+def paint_sticker(ctx, size, text, sticker_style):
+    """A word on a tilted tab, stuck over a corner."""
+    w, h = size
+    s = style(sticker_style)
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.rotate(math.radians(-10))
+    tw, th = w - 12, h - 14
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, -tw / 2, -th / 2, tw, th, th / 2))
+    draw.rounded_rect(ctx, -tw / 2, -th / 2, tw, th, th / 2)
+    ctx.set_source(draw.vertical_gradient(-th / 2, th / 2, s.top, s.bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, s.edge)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    draw.caption(ctx, text, (-tw / 2 + 5, -th / 2 + 1, tw - 10, th - 2), 12, WHITE, s.edge, 1.6)
+    ctx.restore()
+
+
 def paint_text(ctx, size, text, text_size=13, colour=INK):
     w, h = size
     draw.paragraph(ctx, text, (4, 0, w - 8, h), text_size, colour, bold=True)
@@ -95,7 +114,8 @@ def result_assets():
         *[Drawn(f"assets_result_{key}.png", (64, 14), paint_label, text=text, emoji=emoji)
           for key, text, emoji in rows],
         Caption("assets_result.png", (200, 22), "総資産", style="orange"),
-        Drawn("assets_rank.png", (260, 46), paint_board, fill_style="note"),
+        # Round the nickname line and the rank under it, from 197 to 253.
+        Drawn("assets_rank.png", (260, 56), paint_board, fill_style="note"),
         Drawn("assets_rank_line.png", (280, 66), paint_sum_lines),
         Drawn("assets_totalrank.png", (220, 42), paint_board, fill_style="note", heading="生涯ランキング",
               heading_style="purple"),
@@ -153,7 +173,8 @@ def form_assets():
     # The confirm and submit buttons and the thanks are those of the proposal history's word posting.
     return [
         Caption("post_event_entry.png", (240, 30), "イベント投稿", style="pink"),
-        Caption("post_bonus.png", (64, 24), "ボーナス", style="yellow"),
+        # A sticker on the window's top-left corner.
+        Drawn("post_bonus.png", (72, 36), paint_sticker, text="ボーナス", sticker_style="red"),
         Drawn("post_event_entry_text.png", (300, 70), paint_text,
               text="あなたが考えたイベントを投稿しよう！\n採用されると、みんなのボードの\nマスに登場するよ。"),
         Drawn("post_event_entry_present_text.png", (300, 44), paint_text,
@@ -293,7 +314,8 @@ def paint_window(ctx, size):
 def crossroads_assets():
     return [
         Caption("kiro.png", (220, 30), "人生の分かれ道", style="purple"),
-        Drawn("common_game_window_m2.png", (360, 290), paint_window),
+        # From 32 to 312, so that the button in its top-left corner stays on the screen.
+        Drawn("common_game_window_m2.png", (360, 280), paint_window),
         *[Drawn(f"kiro_select{n}.png", (200, 26), paint_socket, number=n) for n in range(1, 7)],
         Drawn("kiro_select_on.png", (200, 26), paint_socket_on),
         *[Drawn(f"kiro_select{n}_ic.png", (16, 16), paint_badge, number=n) for n in range(1, 7)],
@@ -327,8 +349,9 @@ TUTORIAL = {
                                  panel=(90, 185, 300, 90)),
     "tutorial_kiro7-3.png": dict(hole=(58, 173, 364, 88), text="パラメーターが足りない服は\n暗く表示されて、えらべないよ。",
                                  panel=(70, 80, 340, 80)),
+    # The OK button stands on the roulette button, so the page shows the button it speaks of in its panel.
     "tutorial_kiro7-4.png": dict(hole=(160, 6, 160, 48), text="準備ができたら、\nルーレットをまわそう！",
-                                 panel=(110, 120, 260, 80)),
+                                 panel=(110, 110, 260, 104), button=("ルーレット", "orange", "🎡")),
     "tutorial_kiro8.png": dict(hole=None, text="", panel=(90, 212, 300, 68), guide=True),
 }
 GUIDE = {"m": "👦", "f": "👧", None: "🦉"}
@@ -338,7 +361,7 @@ def design_rect(x, y, w, h):
     return (x, H - y - h, w, h)
 
 
-def paint_tutorial(ctx, size, hole, text, panel, sex=None, guide=False):
+def paint_tutorial(ctx, size, hole, text, panel, sex=None, guide=False, button=None):
     w, h = size
     ctx.rectangle(0, 0, w, h)
     if hole:
@@ -360,8 +383,17 @@ def paint_tutorial(ctx, size, hole, text, panel, sex=None, guide=False):
     board(ctx, px, py, pw, ph, radius=16, fill_style="note")
     face = 34
     draw.emoji(ctx, GUIDE[sex if guide or sex else None], (px + 12 + face / 2, py + ph / 2), face)
+    text_height = ph - 16
+    if button:
+        caption, button_style, icon = button
+        bw, bh = 120, 32
+        text_height -= bh + 4
+        ctx.save()
+        ctx.translate(px + face + 20 + (pw - face - 30 - bw) / 2, py + ph - 8 - bh)
+        Button("tutorial_button.png", (bw, bh), caption, style=button_style, icon=icon).draw(ctx)
+        ctx.restore()
     if text:
-        draw.paragraph(ctx, text, (px + face + 20, py + 8, pw - face - 30, ph - 16), 13, INK, bold=True)
+        draw.paragraph(ctx, text, (px + face + 20, py + 8, pw - face - 30, text_height), 13, INK, bold=True)
 
 
 def tutorial_assets():

@@ -2,6 +2,7 @@
 
 #include "app/menu/VQAvatarLayer.h"
 #include "board/VQGameLayer.h"
+#include "board/VQGameTelopLayer.h"
 
 namespace boardlink {
 
@@ -13,6 +14,8 @@ void backToTitle() {
     if (!VQGameLayer::isInstance()) return;
     VQGameLayer* board = VQGameLayer::getInstance();
     board->setReloginFlag(true);
+    // The ticker shows nothing more on a board that is going.
+    if (auto* telop = board->getChildByTag<VQGameTelopLayer>(VQGameLayer::kTelopTag)) telop->resetSchedule();
     board->removeFromParent();
 }
 

@@ -278,6 +278,8 @@ void VQGameEventLayer::onEventSelectionCompleted(picojson::object* result, VQAPI
 
 void VQGameEventLayer::showSelectionError(const std::string& text) {
     if (getChildByTag(kSelectionErrorTag)) return;
+    // The answer window or the wheel leads nowhere now: only the notice stays.
+    refresh();
     addChild(makeNotice(text, this, kSelectionErrorOkTag), 0, kSelectionErrorTag);
 }
 

@@ -175,7 +175,12 @@ void VQGameKiroLayer::showKiro2() {
     if (current >= 2 && current <= 4) {
         engine::Sprite* highlight = placeSprite(view, "kiro_select_on.png", kPointZero, kHighlightTag, kHighlightTag);
         highlight->setAnchorPoint({0, 0});
-        if (!tutorialOn) highlight->setPosition(view->getChildByTag(kSocketTag)->getPosition());
+        if (tutorialOn) {
+            // The tutorial has the player tap a socket first; till then the highlight marks none.
+            highlight->setVisible(false);
+        } else {
+            highlight->setPosition(view->getChildByTag(kSocketTag)->getPosition());
+        }
     }
     if (current == 3 || current == 4) {
         centredOnX(placeButton(view, "kiro_btn_roulette.png", this, kPointZero, kStartTag), 320, kButtonsBottom);
@@ -220,6 +225,7 @@ void VQGameKiroLayer::selectSocket(KELButtonView* socket, int index) {
         KELView* view = m_stepView;
         if (engine::Node* highlight = view ? view->getChildByTag(kHighlightTag) : nullptr) {
             highlight->setPosition(socket->getPosition());
+            highlight->setVisible(true);
         }
         m_chosenSocket = index;
     }

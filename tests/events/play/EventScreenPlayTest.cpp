@@ -80,11 +80,13 @@ TEST_F(EventScreen, SoldAssetsNotesAndABuriedItemFollowInTheirOrderAndTheMoneyIs
         "お金が足りないので約束手形を2枚発行しました。",
         "アイテムボックスがいっぱいなので、栄養ドリンクは埋めた。",
     };
-    for (const std::string& text : expected) {
+    const char* shots[] = {"event_sold.png", "event_notes.png", "event_buried.png"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         // The body of each window goes on as its close button does.
         player->tap({240, 200});
         player->wait(0.2);
-        EXPECT_EQ(windowText(screen), text);
+        EXPECT_EQ(windowText(screen), expected[i]);
+        shot(shots[i]);
     }
     player->tap({240, 200});
     player->wait(0.3);
@@ -99,9 +101,11 @@ TEST_F(EventScreen, AChoiceAsksAOrBAndTheServersOutcomeIsShownAboveItsChanges) {
         play(eventFrom(R"({"description":"分かれ道だ。","imageid":20,"choiceA":"右","choiceB":"左"})"));
     EXPECT_EQ(windowText(screen), "分かれ道だ。");
     EXPECT_TRUE(seesPicture("event.png"));
+    shot("event_choice.png");
     player->tap({240, 200});
     player->wait(0.2);
     EXPECT_EQ(windowText(screen), "A：右\nB：左");
+    shot("event_choice_answer.png");
     // The answer window's body leads nowhere.
     player->tap({240, 200});
     player->wait(0.2);
@@ -126,6 +130,10 @@ TEST_F(EventScreen, ARefusedOrFailedSelectionOffersTheWayBackToTheTitle) {
         player->wait(0.3);
         EXPECT_TRUE(readsText(status == 200 ? "予期せぬエラーが発生しました。" : "Error(100701:500:100)"));
         EXPECT_TRUE(screen->getChildByTag(VQGameEventLayer::kSelectionErrorTag));
+        // Nothing but the notice is left to tap.
+        EXPECT_EQ(screen->getCurrentWindow(), nullptr);
+        EXPECT_FALSE(seesPicture("common_avatar_btn_a.png"));
+        if (status == 200) shot("event_selection_error.png");
         board->removeAllLayer();
         player->wait(0.3);
     }
@@ -148,8 +156,10 @@ TEST_F(EventScreen, ARouletteStopsOnItsNumberAndThenAsksForTheOutcome) {
     answer("/onEventSelection.api", R"({"status":"OK","action":{"description":"3等が当たった！","money":3000}})");
     engine::Ref<VQGameEventLayer> screen = play(eventFrom(R"({"description":"くじびき","imageid":21,"roulette":7})"));
     EXPECT_EQ(windowText(screen), "くじびき\n");
+    shot("event_roulette.png");
     ASSERT_TRUE(player->press("common_game_btn_next.png"));
     player->wait(0.2);
+    shot("event_roulette_wheel.png");
     auto* wheel = screen->getCurrentWindow()->getChildByTag<VQRouletteLayer>(VQGameEventLayer::kWheelTag);
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(wheel->getDeme(), 7);
@@ -158,6 +168,7 @@ TEST_F(EventScreen, ARouletteStopsOnItsNumberAndThenAsksForTheOutcome) {
     ASSERT_TRUE(waitUntil([&] { return asked["/onEventSelection.api"] == 1; }, 30));
     player->wait(0.3);
     EXPECT_EQ(windowText(screen), "3等が当たった！\nお金を$3,000手に入れた！");
+    shot("event_roulette_result.png");
 }
 
 TEST_F(EventScreen, ALoginPointRouletteTellsItsPointsWithoutAskingTheServer) {
@@ -174,6 +185,26 @@ TEST_F(EventScreen, ALoginPointRouletteTellsItsPointsWithoutAskingTheServer) {
     EXPECT_EQ(windowText(screen), "ルーレットの出た目×5ポイントをゲット！\n25ポイント手に入れた！\n");
     EXPECT_EQ(asked["/onEventSelection.api"], 0);
     EXPECT_TRUE(seesPicture("pointbouns.png"));
+    shot("event_login_points.png");
+}
+
+TEST_F(EventScreen, ALoginEventWearsTheLoginBannerAndItsAnswerWindowNoFigure) {
+    engine::Ref<VQGameEventLayer> plain =
+        play(eventFrom(R"({"description":"ログインありがとう！","imageid":1,"money":1000})", VQGameEventTimingLogin));
+    EXPECT_TRUE(seesPicture("login_bonus.png"));
+    EXPECT_FALSE(seesPicture("event_plus.png"));
+    shot("event_login.png");
+    board->removeAllLayer();
+    player->wait(0.3);
+    engine::Ref<VQGameEventLayer> choice =
+        play(eventFrom(R"({"description":"どっちにする？","choiceA":"朝","choiceB":"夜"})", VQGameEventTimingLogin));
+    EXPECT_TRUE(seesPicture("login_bonus.png"));
+    EXPECT_FALSE(seesPicture("event.png"));
+    player->tap({240, 200});
+    player->wait(0.2);
+    EXPECT_EQ(windowText(choice), "A：朝\nB：夜");
+    EXPECT_FALSE(seesPicture("window_avatar.png"));
+    shot("event_login_choice_answer.png");
 }
 
 TEST_F(EventScreen, APayDayShowsItsTableAndPaysWhenItOpensNotAgainWhenItCloses) {
@@ -205,6 +236,7 @@ TEST_F(EventScreen, ALossPopsNoRewardButAGainDoes) {
     VQAvatar::getInstance()->setCoin(50);
     engine::Ref<VQGameEventLayer> screen =
         play(eventFrom(R"({"description":"落とした","coin":-5,"point":-3,"loveticket":2})"));
+    shot("event_love_tickets.png");
     ASSERT_TRUE(player->press("common_game_btn_close.png"));
     player->wait(0.3);
     EXPECT_FALSE(onBoard(screen));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "api/records/VQLife.h"
+#include "app/scenes/VQTitleScene.h"
 #include "app/widgets/VQRouletteLayer.h"
 #include "board/VQGameMap.h"
 #include "settlement/VQGameKiroLayer.h"
@@ -94,6 +95,7 @@ TEST_F(Crossroads, ASchoolEntranceFixesTheSchoolsAndKeepsTheCurrentChoiceWhereTh
     EXPECT_EQ(screen->getChosenSocket(), 0);
     ASSERT_TRUE(player->press("kiro_btn_roulette.png"));
     player->wait(0.2);
+    shot("crossroads_wheel.png");
     fling();
     ASSERT_TRUE(waitUntil([&] { return screen->getStep() == VQGameKiroLayer::kStepResult; }, 30));
     ASSERT_EQ(sent.size(), 1u);
@@ -130,41 +132,94 @@ TEST_F(Crossroads, UniformsGoIntoTheChosenSocketComeOutAgainAndAShortfallIsTold)
     EXPECT_EQ(screen->socketJobIDs(), "106,106,106,106,106,106");
 }
 
+TEST_F(Crossroads, TheStripKeepsOneCellForEachSocketAndFreezesOnlyWhenTold) {
+    engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 3);
+    player->tap({240, 200});
+    player->wait(0.2);
+    auto* strip = screen->getStepView()->getChildByTag<VQGameKiroItemList>(VQGameKiroLayer::kListTag);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->getArrCells().size(), 2u);
+    VQGameKiroItemCell* bread = strip->getArrCells()[0];
+    VQGameKiroItemCell* doctor = strip->getArrCells()[1];
+    // The doctor asks for more intelligence than the life has: dark, and not to be chosen.
+    EXPECT_TRUE(bread->getSetAvailable());
+    EXPECT_FALSE(doctor->getSetAvailable());
+    EXPECT_EQ(doctor->getChildByTag(VQGameKiroItemCell::kPictureTag)->getColor(), (Color{50, 50, 50}));
+    auto* scroll = strip->getChildByTag<KelKit::KELScrollView>(VQGameKiroItemList::kScrollTag);
+    const float width = scroll->getContentSize().width;
+    // Two cells are narrower than the strip, which takes its own width.
+    EXPECT_EQ(scroll->getViewSize().width, width);
+    // A socket has one cell: a second cell for it takes it from the first, whose badge goes.
+    strip->selectedItem(0, 0);
+    EXPECT_TRUE(bread->getChildByTag(VQGameKiroItemCell::kBadgeTag));
+    strip->selectedItem(1, 0);
+    EXPECT_FALSE(bread->isSelected());
+    EXPECT_FALSE(bread->getChildByTag(VQGameKiroItemCell::kBadgeTag));
+    EXPECT_EQ(doctor->getSelected(), 0);
+    // Sockets that are not there, or hold nothing, change nothing.
+    strip->selectedItem(0, 6);
+    strip->reselectedItemWithRouletteNum(2);
+    EXPECT_FALSE(bread->isSelected());
+    EXPECT_EQ(doctor->getSelected(), 0);
+    strip->reselectedItemWithRouletteNum(0);
+    EXPECT_FALSE(doctor->isSelected());
+    // More uniforms than the strip shows: it scrolls, until it is frozen.
+    g_oKiro.addItemData(g_oKiro.getItemData()[0].get());
+    g_oKiro.addItemData(g_oKiro.getItemData()[0].get());
+    g_oKiro.addItemData(g_oKiro.getItemData()[0].get());
+    strip->availableScroll();
+    EXPECT_EQ(scroll->getViewSize().width, 71 * 5 + 25);
+    strip->disableScroll();
+    EXPECT_EQ(scroll->getViewSize(), scroll->getContentSize());
+}
+
 TEST_F(Crossroads, TheTutorialLeadsThroughItsPagesToTheResultInTheNewUniform) {
     answerSelection(
         R"({"status":"OK","action":{"deme":1,"jobname":"バイト見習い","jobid":3,"itemid":21,"itemtype":"1"}})");
     engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(1), 2);
     ASSERT_EQ(g_oKiro.getItemData().size(), 4u);
     EXPECT_EQ(g_oKiro.getItemData()[0]->getItemID(), 21);
+    shot("crossroads_intro.png");
     player->tap({240, 200});
     player->wait(0.2);
     EXPECT_EQ(tutorialPage(screen), 0);
-    // No reload while the tutorial runs.
+    // No reload while the tutorial runs, and no socket is marked before the tutorial has one tapped.
     EXPECT_EQ(screen->getStepView()->getChildByTag(VQGameKiroLayer::kReloadTag), nullptr);
+    engine::Node* highlight = screen->getStepView()->getChildByTag(VQGameKiroLayer::kHighlightTag);
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_FALSE(highlight->isVisible());
     shot("crossroads_tutorial0.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
+    shot("crossroads_tutorial1.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
     EXPECT_EQ(tutorialPage(screen), 2);
+    shot("crossroads_tutorial2.png");
     // Only the first socket takes a tap now.
     tapSocket(screen, 2);
     EXPECT_EQ(tutorialPage(screen), 2);
     tapSocket(screen, 1);
     EXPECT_EQ(tutorialPage(screen), 3);
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->getPosition(), screen->getStepView()->getChildByTag(1)->getPosition());
+    shot("crossroads_tutorial3.png");
     tapCell(screen, 0);
     EXPECT_EQ(tutorialPage(screen), 4);
     EXPECT_EQ(socketName(screen, 1), "バイト見習い");
     shot("crossroads_tutorial4.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
+    shot("crossroads_tutorial5.png");
     tapCell(screen, 0);
     EXPECT_EQ(tutorialPage(screen), 6);
+    shot("crossroads_tutorial6.png");
     tapCell(screen, 0);
     for (int page : {7, 9, 10}) {
         ASSERT_TRUE(player->press("propose_btn_ok.png"));
         player->wait(0.2);
         EXPECT_EQ(tutorialPage(screen), page);
+        shot("crossroads_tutorial" + std::to_string(page) + ".png");
     }
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     player->wait(0.2);
@@ -210,10 +265,12 @@ TEST_F(Crossroads, KeepingTheJobSendsNoJobsAndSaysSo) {
     ASSERT_TRUE(player->press("kiro_btn_change.png"));
     player->wait(0.2);
     EXPECT_TRUE(readsText("転職せず、この職業で進めます"));
+    shot("crossroads_keep_job.png");
     ASSERT_TRUE(player->press("common_game_btn_next.png"));
     player->wait(0.3);
     EXPECT_EQ(sent.at(0), "jobids=");
     EXPECT_TRUE(readsText("転職しませんでした。\nパン屋さんとして働いています。"));
+    shot("crossroads_keep_job_result.png");
     ASSERT_TRUE(player->press("common_game_btn_close.png"));
     player->wait(0.3);
     EXPECT_EQ(VQLife::getInstance()->getJobID(), 11);
@@ -229,9 +286,32 @@ TEST_F(Crossroads, AnUnknownAnswerStopsTheWheelWithTheRefusalAndItsOkReloads) {
     player->wait(0.2);
     fling();
     ASSERT_TRUE(waitUntil([&] { return readsText("予期せぬエラーが発生しました。[3000]"); }, 30));
+    shot("crossroads_error.png");
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     ASSERT_TRUE(waitUntil([&] { return screen->getStep() == VQGameKiroLayer::kStepIntro; }));
     EXPECT_TRUE(readsText("就職先を決定します。"));
+}
+
+TEST_F(Crossroads, AFailedReloadOffersOnlyTheWayBackToTheTitle) {
+    answer("/onAction.api", R"({"status":"NG"})");
+    engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 3);
+    player->tap({240, 200});
+    player->wait(0.2);
+    ASSERT_TRUE(player->press("event_shop_btn_reload.png"));
+    player->wait(0.3);
+    EXPECT_TRUE(readsText("予期せぬエラーが発生しました。[3002]"));
+    // The socket board is gone with its buttons; a tap beside the notice does nothing.
+    EXPECT_FALSE(seesPicture("kiro_btn_roulette.png"));
+    player->tap({20, 300});
+    player->wait(0.2);
+    EXPECT_TRUE(readsText("予期せぬエラーが発生しました。[3002]"));
+    ASSERT_TRUE(player->press("propose_btn_ok.png"));
+    EXPECT_TRUE(waitUntil([] {
+        bool title = false;
+        engine::Director::shared().getRunningScene()->walk(
+            [&](engine::Node& node) { title = title || dynamic_cast<VQTitleScene*>(&node); });
+        return title;
+    }));
 }
 
 }  // namespace

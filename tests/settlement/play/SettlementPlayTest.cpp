@@ -5,6 +5,7 @@
 
 #include "api/records/VQAvatar.h"
 #include "api/records/VQLife.h"
+#include "app/menu/VQStaffrollLayer.h"
 #include "app/widgets/VQGameWindow.h"
 #include "engine/text/EditBox.h"
 #include "settlement/VQGameKessanLayer.h"
@@ -49,6 +50,7 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     VQAvatar::getInstance()->setNickName("みるく");
     engine::Ref<VQGameKessanLayer> screen = settle(kSettlement);
     EXPECT_TRUE(readsText("ゴールしました！おめでとうございます！\n人生の総決算です！アナタの結果は・・・！"));
+    shot("settlement_goal.png");
     // A tap beside the goal message opens the breakdown as well.
     player->tap({20, 20});
     player->wait(0.2);
@@ -68,16 +70,19 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     EXPECT_EQ(windowName(screen), "gottenseibonus");
     EXPECT_TRUE(readsText("給料5％"));
     EXPECT_TRUE(readsText("あと2回転生すれば給料が10％アップするよ！"));
+    shot("settlement_salary.png");
     next();
     EXPECT_EQ(windowName(screen), "gotitem");
     EXPECT_TRUE(readsText("白衣"));
     EXPECT_FALSE(readsText("パーティードレス"));
+    shot("settlement_item.png");
     EXPECT_EQ(rewardPopups(), 0);
     next();
     // Leaving the item page pops up the first item only.
     EXPECT_EQ(rewardPopups(), 1);
     EXPECT_EQ(windowName(screen), "gotcoin");
     EXPECT_TRUE(readsText("30枚"));
+    shot("settlement_coins.png");
     EXPECT_EQ(VQAvatar::getInstance()->getCoin(), 100);
     // No points: their page is passed over, and the coins are credited on the way.
     next();
@@ -92,6 +97,7 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     // Skipping the post: the question, whose no leaves the page and whose yes goes to the rebirth board.
     ASSERT_TRUE(player->press("post_btn_next.png"));
     player->wait(0.2);
+    shot("settlement_post_skip.png");
     ASSERT_TRUE(player->press("loveevent_btn_no.png"));
     player->wait(0.2);
     EXPECT_FALSE(readsText("イベント投稿せずに次に進みますか？"));
@@ -112,6 +118,12 @@ TEST_F(Settlement, ThePagesComeInTheirOrderAndCreditTheRewardsOnTheWay) {
     EXPECT_FALSE(onBoard(screen));
     // The board rolls the credits on the main menu, after the rewards.
     EXPECT_EQ(rewardPopups(), waiting + 1);
+    VQAvatarLayer* overlay = VQAvatarLayer::getInstance();
+    for (int i = 0; i < waiting && !dynamic_cast<VQStaffrollLayer*>(overlay->getCurrentView()); ++i) {
+        overlay->removeLayer(overlay->getCurrentView());
+        player->wait(0.2);
+    }
+    EXPECT_NE(dynamic_cast<VQStaffrollLayer*>(overlay->getCurrentView()), nullptr);
 }
 
 TEST_F(Settlement, EmptyPagesArePassedOverAndTheFormWorksWithoutTheServersNote) {
@@ -127,6 +139,7 @@ TEST_F(Settlement, EmptyPagesArePassedOverAndTheFormWorksWithoutTheServersNote) 
     EXPECT_EQ(rewardPopups(), 0);
     ASSERT_TRUE(player->press("post_btn_entry2.png"));
     player->wait(0.2);
+    shot("settlement_post_agreement.png");
     ASSERT_TRUE(player->press("post_btn_assent.png"));
     player->wait(0.2);
     // The form's starting values: intelligence, a plus square, a normal event.
@@ -162,12 +175,51 @@ TEST_F(Settlement, EmptyPagesArePassedOverAndTheFormWorksWithoutTheServersNote) 
     player->wait(0.3);
     EXPECT_EQ(windowName(screen), "thanks");
     EXPECT_TRUE(seesPicture("post_thanks.png"));
+    shot("settlement_post_thanks.png");
     player->tap({240, 200});
     player->wait(0.2);
     // A life without a stock gets the plain board.
     EXPECT_TRUE(seesPicture("assets_rebirth_frame.png"));
     EXPECT_FALSE(seesPicture("assets_rebirth_btn_buy.png"));
     shot("settlement_rebirth_plain.png");
+}
+
+struct RadioRecorder : VQGameKessanRadioLayerDelegate {
+    void changedRadio(VQGameKessanRadioLayer*) override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(Settlement, ARadioGroupReportsEveryTapOnAnOptionThatTakesTaps) {
+    auto option = [](const char* picture, Point centre, const char* value, bool touch) {
+        VQGameKessanRadioData* data = VQGameKessanRadioData::create();
+        data->setBack(picture);
+        data->setBackSelected("post_ic_back1.png");
+        data->setPosition(centre);
+        data->setValue(value);
+        data->setTouchEnabled(touch);
+        return data;
+    };
+    RadioRecorder recorder;
+    VQGameKessanRadioLayer* group = VQGameKessanRadioLayer::create(
+        "", kPointZero,
+        {option("post_ic_plus1.png", {100, 100}, "+", true), option("post_ic_minus1.png", {200, 100}, "-", false)},
+        &recorder);
+    engine::Director::shared().getRunningScene()->addChild(group, 10000);
+    engine::Node* container = group->getChildByTag(VQGameKessanRadioLayer::kContainerTag);
+    // None starts selected: the first one's value, and no marker.
+    EXPECT_EQ(group->getValue(), "+");
+    EXPECT_FALSE(container->getChildByTag(VQGameKessanRadioLayer::kMarkerTag)->isVisible());
+    player->tap({100, 100});
+    player->tap({100, 100});
+    EXPECT_EQ(recorder.changes, 2);
+    EXPECT_TRUE(container->getChildByTag(VQGameKessanRadioLayer::kMarkerTag)->isVisible());
+    // An option that takes no taps, and a finger lifted away from an option, change nothing.
+    player->tap({200, 100});
+    player->drag({100, 100}, {300, 250}, 0.2);
+    EXPECT_EQ(recorder.changes, 2);
+    EXPECT_EQ(group->getValue(), "+");
+    EXPECT_EQ(VQGameKessanRadioLayer::create("", kPointZero, {}, nullptr)->getValue(), "");
+    group->removeFromParent();
 }
 
 }  // namespace
