@@ -288,12 +288,13 @@ def paint_unknown_property(ctx, size):
 def paint_row(ctx, size, row_style, shade=False):
     """A row of the property lists: a board with a round frame on the left for the picture."""
     w, h = size
+    # The board reaches down to its shadow's room, so that the row's lowest line (the price) stays clear of its edge.
     if shade:
-        draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 5, 12)
+        draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 4, 12)
         draw.colour(ctx, "#3B2418", 0.45)
         ctx.fill()
         return
-    board(ctx, 1.5, 1.5, w - 3, h - 5, radius=12, fill_style=row_style, edge_width=2.5)
+    board(ctx, 1.5, 1.5, w - 3, h - 4, radius=12, fill_style=row_style, edge_width=2.5)
     draw.rounded_rect(ctx, 6, 6, 64, 62, 12)
     draw.colour(ctx, WHITE, 0.85)
     ctx.fill()

@@ -246,7 +246,7 @@ def window_assets():
         Button("itemuse_ok.png", (110, 38), "OK", style="orange"),
         Drawn("itembox_use_message.png", (320, 170), paint_window, title="おしらせ", title_style="orange"),
         Button("itembox_use_close.png", (110, 38), "とじる", style="sky"),
-        Drawn("itembox_shop_list_back_l.png", (400, 120), paint_window, title=None, title_style="orange"),
+        Drawn("itembox_shop_list_back_l.png", (400, 140), paint_window, title=None, title_style="orange"),
         Drawn("itembox_shop_list_price_l.png", (170, 30), paint_price_plate),
         Drawn("itembox_btn_sell_check.png", (300, 56), paint_question, text="このアイテムを売りますか？",
               question_style="yellow"),

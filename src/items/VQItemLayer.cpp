@@ -147,7 +147,7 @@ void VQItemLayer::toShop() {
 }
 
 void VQItemLayer::toRoom() {
-    const int kind = m_isShowAvatarFoot ? kAvatarItemTypeFoot : m_isShowAvatar ? kAvatarItemTypeCostume : 0;
+    const int kind = m_isShowAvatarFoot ? VQAvatarItemTypeTagFoot : m_isShowAvatar ? VQAvatarItemTypeTagCostume : 0;
     itemScreenLayer()->addLayer(VQRoomLayer::create(kind));
     end();
 }

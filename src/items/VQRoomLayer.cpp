@@ -108,7 +108,7 @@ void VQRoomLayer::refreshItemScroll() {
     grid->setPosition({VQItemGrid::kPosition.x, kDesignSize.height - 35 - grid->getContentSize().height});
     box->addChild(grid, 0, kItemScreenGridTag);
     refreshMenu();
-    const int worn = m_type == kAvatarItemTypeCostume ? m_itemID : m_fItemID;
+    const int worn = m_type == VQAvatarItemTypeTagCostume ? m_itemID : m_fItemID;
     const int count = itemNum();
     for (int i = 0; i < count; ++i) {
         const VQAvatarItemData* entry = roomItemData(m_type, i);
@@ -130,7 +130,7 @@ void VQRoomLayer::refreshMenu() {
     if (auto* counter = menu->getChildByTag<engine::Label>(kCounterTag)) {
         counter->setString(std::to_string(std::max(0, itemNum() - 1)) + "個");
     }
-    const bool costumes = m_type == kAvatarItemTypeCostume;
+    const bool costumes = m_type == VQAvatarItemTypeTagCostume;
     for (const auto& [tag, current] : {std::pair{kCostumeTab, costumes}, std::pair{kFootTab, !costumes}}) {
         KELButtonView* tab = menu->getChildByTag<KELButtonView>(tag);
         if (!tab) continue;
@@ -178,7 +178,7 @@ void VQRoomLayer::selectItem(VQRoomCellLayer* cell) {
     const int id = entry->getID() < 0 ? kNothingWorn : entry->getID();
     auto* avatar = getChildByTag<KELView>(kContainerTag)->getChildByTag<VQAvatarCellLayer>(kAvatarTag);
     const std::string sex = VQLife::getInstance()->getSex();
-    if (m_type == kAvatarItemTypeCostume) {
+    if (m_type == VQAvatarItemTypeTagCostume) {
         m_itemID = id;
         if (avatar) avatar->updateAvatar(m_itemID, VQAvatarCellLayer::kUnchanged, sex);
     } else {
@@ -206,11 +206,11 @@ void VQRoomLayer::buttonEvent(KELButtonView* pressed, KelKit::KELButtonViewEvent
             case kNextPageButton: VQItemGrid::scrollToNextPage(scroll(), m_page, itemNum()); return true;
             case kPreviousPageButton: VQItemGrid::scrollToPreviousPage(scroll(), m_page, itemNum()); return true;
             case kCostumeTab:
-                m_type = kAvatarItemTypeCostume;
+                m_type = VQAvatarItemTypeTagCostume;
                 refreshItemScroll();
                 return true;
             case kFootTab:
-                m_type = kAvatarItemTypeFoot;
+                m_type = VQAvatarItemTypeTagFoot;
                 refreshItemScroll();
                 return true;
             default:

@@ -79,7 +79,7 @@ private:
     VQItemGrid m_grid;
     int m_page = 1;
     int m_selectIndex = 0;
-    int m_type = kAvatarItemTypeCostume;
+    int m_type = VQAvatarItemTypeTagCostume;
     int m_itemID = 0;
     int m_fItemID = 0;
 };

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "api/client/VQAPIDelegate.h"
-#include "data/Constants.h"
+#include "daily/book/VQCollectionBookLayer.h"
 #include "engine/core/Object.h"
-#include "toolkit/views/KELBookView.h"
-#include "toolkit/views/KELButtonView.h"
 
 class JsonReader;
 
@@ -36,47 +33,20 @@ private:
 };
 
 /// The trophy book: every trophy of the game in an open book, three to a page, the earned ones with their picture,
-/// name and description and the others as "？？？", and the count of earned ones in the header.
-class VQTrophyLayer : public KelKit::KELView,
-                      public KelKit::KELButtonViewDelegate,
-                      public VQAPIDelegate,
-                      public KelKit::KELBookViewDelegate,
-                      public KelKit::KELBookViewDataSource {
+/// name and description and the others as "？？？", and the count of earned ones in the header. It is the
+/// collection book of trophies, whose pictures are frames of the trophy sheet.
+class VQTrophyLayer : public VQCollectionBookLayer {
 public:
-    enum Tag {
-        kBlockerTag = 1,
-        kContainerTag = 2,
-        // In the container.
-        kHeaderTag = 1,
-        kBookHolderTag = 2,
-        kMenuTag = 3,
-        // In the header, and on a page.
-        kCounterTag = 4,
-        kBlockTag = 106,
-        kCloseButton = 101,
-    };
-    static constexpr int kPerPage = 3;
-    static constexpr Size kBookSize{442, 281};
-
     static VQTrophyLayer* create() { return engine::create<VQTrophyLayer>(); }
     bool init() override;
-    void end();
 
-    void setNumber(int got, int total);
-    KelKit::KELView* makeCell(const VQAvatarTrophy* trophy);
-
-    void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
     void getTrophyBookCompleted(picojson::object* result, VQAPIError* error) override;
-    void kelBookViewWillRemoveView(KelKit::KELBookView*, KelKit::KELView*) override {}
-    void kelBookViewDidRemoveView(KelKit::KELBookView* book, KelKit::KELView* page) override;
-    KelKit::KELView* kelBookViewViewForPage(KelKit::KELBookView* book, int index) override;
 
     const std::vector<engine::Ref<VQAvatarTrophy>>& getTrophies() const { return m_trophies; }
 
-private:
-    KelKit::KELView* makeMenuView();
-    void makeBookView();
-    KelKit::KELView* part(int tag) const;
+protected:
+    void requestEntries() override;
 
+private:
     std::vector<engine::Ref<VQAvatarTrophy>> m_trophies;
 };

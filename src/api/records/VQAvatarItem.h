@@ -10,7 +10,7 @@
 class JsonReader;
 
 /// The kinds of list that the dressing room shows; an item's type text is the same number.
-enum VQAvatarItemTypeTag { kAvatarItemTypeCostume = 1, kAvatarItemTypeFoot = 2 };
+enum VQAvatarItemTypeTag { VQAvatarItemTypeTagCostume = 1, VQAvatarItemTypeTagFoot = 2 };
 
 /// Which keys of an answer make an item record. Every answer that hands out items has its own set (see the named
 /// sets below); a prefix goes before the keys of the item itself, as in "itemid" or "fromitemname".

@@ -11,16 +11,17 @@ constexpr auto kTakeOffFoot = "item_takeoff_foot.png";
 }  // namespace
 
 VQAvatarItemList* roomItems(int kind) {
-    return kind == kAvatarItemTypeCostume ? g_oAvatarItem.getAvatarCostumeItems() : g_oAvatarItem.getAvatarFootItems();
+    return kind == VQAvatarItemTypeTagCostume ? g_oAvatarItem.getAvatarCostumeItems()
+                                              : g_oAvatarItem.getAvatarFootItems();
 }
 
 int roomItemNum(int kind) {
-    return kind == kAvatarItemTypeCostume ? g_oAvatarItem.getCostumeItemNum() : g_oAvatarItem.getFootItemNum();
+    return kind == VQAvatarItemTypeTagCostume ? g_oAvatarItem.getCostumeItemNum() : g_oAvatarItem.getFootItemNum();
 }
 
 VQAvatarItemData* roomItemData(int kind, int index) {
-    return kind == kAvatarItemTypeCostume ? g_oAvatarItem.getCostumeItemData(index)
-                                          : g_oAvatarItem.getFootItemData(index);
+    return kind == VQAvatarItemTypeTagCostume ? g_oAvatarItem.getCostumeItemData(index)
+                                              : g_oAvatarItem.getFootItemData(index);
 }
 
 VQRoomCellLayer* VQRoomCellLayer::create(int index, int kind, KelKit::KELButtonViewDelegate* delegate) {
@@ -44,7 +45,7 @@ void VQRoomCellLayer::set(int index) {
     if (!entry) return;
     std::string picture;
     if (entry->getID() < 0) {
-        picture = m_type == kAvatarItemTypeCostume ? kTakeOffBody : kTakeOffFoot;
+        picture = m_type == VQAvatarItemTypeTagCostume ? kTakeOffBody : kTakeOffFoot;
     } else {
         picture = VQAvatarItem::getItemName(entry->getID(), entry->getType(), VQLife::getInstance()->getSex());
     }

@@ -26,5 +26,5 @@ public:
     VQAvatarItemData* getItemData(int index) const { return roomItemData(m_type, index); }
 
 private:
-    int m_type = kAvatarItemTypeCostume;
+    int m_type = VQAvatarItemTypeTagCostume;
 };

@@ -164,10 +164,11 @@ TEST_F(StartChain, ThePresentBoxReceivesEachPresentOnceAndCreditsIt) {
     KELButtonView* item = button(box, VQGamePresentLayer::kReceiveTag + 1);
     tapOn(item);
     ASSERT_TRUE(box->getChildByTag(VQGamePresentLayer::kNoticeTag));
-    shot("presents_full");
     EXPECT_FALSE(item->getTouchEnable());
     EXPECT_EQ(popupCount(), 1);
-    frames(140);
+    frames(30);
+    shot("presents_full");
+    frames(110);
     EXPECT_FALSE(box->getChildByTag(VQGamePresentLayer::kNoticeTag));
     EXPECT_TRUE(item->getTouchEnable());
     EXPECT_FALSE(receive->getTouchEnable());

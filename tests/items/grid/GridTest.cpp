@@ -217,12 +217,12 @@ TEST_F(GridTest, RoomCellsShowTheTakeOffEntryAndCostumesBySex) {
         auto* sprite = dynamic_cast<Sprite*>(cell->getSprite());
         return sprite ? sprite->getPictureName() : std::string("none");
     };
-    EXPECT_EQ(picture(VQRoomCellLayer::create(0, kAvatarItemTypeCostume, log)), "item_takeoff_body.png");
-    EXPECT_EQ(picture(VQRoomCellLayer::create(1, kAvatarItemTypeCostume, log)), "item3_m.png");
-    EXPECT_EQ(picture(VQRoomCellLayer::create(0, kAvatarItemTypeFoot, log)), "item_takeoff_foot.png");
+    EXPECT_EQ(picture(VQRoomCellLayer::create(0, VQAvatarItemTypeTagCostume, log)), "item_takeoff_body.png");
+    EXPECT_EQ(picture(VQRoomCellLayer::create(1, VQAvatarItemTypeTagCostume, log)), "item3_m.png");
+    EXPECT_EQ(picture(VQRoomCellLayer::create(0, VQAvatarItemTypeTagFoot, log)), "item_takeoff_foot.png");
     // Any kind but costumes is the foot list; outside the list a cell draws nothing.
     EXPECT_EQ(picture(VQRoomCellLayer::create(0, 0, log)), "item_takeoff_foot.png");
-    VQRoomCellLayer* outside = VQRoomCellLayer::create(2, kAvatarItemTypeCostume, log);
+    VQRoomCellLayer* outside = VQRoomCellLayer::create(2, VQAvatarItemTypeTagCostume, log);
     EXPECT_FALSE(outside->isAdd());
     EXPECT_EQ(picture(outside), "none");
 }
