@@ -33,6 +33,8 @@ void VQGameBridalLayer::didEndInvite() {
     VQGameWindow* waiting = makeWaiting(kWaitForAnswer);
     waiting->addButtonCenterBottom(this, kCancel, kWaitCancelTag);
     addChild(waiting, kWaitingTag, kWaitingTag);
+    // The popup's buttons rest under the waiting window until the server confirms the cancel.
+    if (auto* popup = getChildByTag<VQGameBridalPlayerLayer>(kPopupTag)) popup->setButtonEnable(false);
 }
 
 bool VQGameBridalLayer::endWait() {
@@ -40,6 +42,9 @@ bool VQGameBridalLayer::endWait() {
     const auto& entries = getEntryList();
     if (entries && m_selectedIndex >= 0 && m_selectedIndex < static_cast<int>(entries->size())) {
         manager()->onBridalInviteCancel((*entries)[static_cast<std::size_t>(m_selectedIndex)]->getLifeID());
+    } else if (auto* popup = getChildByTag<VQGameBridalPlayerLayer>(kPopupTag)) {
+        // No cancel, so no confirmation will give them back.
+        popup->setButtonEnable(true);
     }
     engine::Node* waiting = getChildByTag(kWaitingTag);
     if (!waiting) return false;

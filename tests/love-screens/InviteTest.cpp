@@ -53,6 +53,10 @@ TEST_F(InviteTest, AnInvitationIsAskedOfTheGameServerAndThenAnnouncedWithItsKey)
 
 TEST_F(InviteTest, CancellingTheWaitSendsOneCancelAndNoTimeOutFollows) {
     inviteYui();
+    // The popup's buttons rest out of sight under the waiting window, whose cancel stands where they were.
+    for (int tag : {VQGameBridalPlayerLayer::kInviteYesTag, VQGameBridalPlayerLayer::kInviteNoTag}) {
+        EXPECT_EQ(button(popup(), tag), nullptr);
+    }
     frames(30 * 60);
     tapOn(button(waiting(), VQGameBridalLayer::kWaitCancelTag));
     ASSERT_EQ(told("invitecancel").size(), 1u);
@@ -63,6 +67,7 @@ TEST_F(InviteTest, CancellingTheWaitSendsOneCancelAndNoTimeOutFollows) {
     EXPECT_FALSE(lobby->getChildByTag(VQGameBridalLayer::kRefusedTag));
     // The server's confirmation gives the popup its buttons back.
     say(R"({"type":"invitecancel"})");
+    ASSERT_TRUE(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag));
     EXPECT_TRUE(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag)->getTouchEnable());
 }
 
@@ -93,7 +98,8 @@ TEST_F(InviteTest, OnlyTheInvitedPlayersRefusalEndsTheWait) {
     ASSERT_TRUE(notice);
     EXPECT_TRUE(contains(textsOf(notice), "相手からお断りされました..."));
     tapOn(buttonOf(notice, "propose_btn_ok.png"));
-    // A new invitation waits its full minute.
+    // The server confirms the cancel, which gives the popup its buttons back; a new invitation waits its full minute.
+    say(R"({"type":"invitecancel"})");
     tapOn(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag));
     say(R"({"type":"invite"})");
     frames(59 * 60);
@@ -190,7 +196,8 @@ TEST_F(InviteTest, AnAbsentPartnerIsPlayedByTheComputerWhenThePlayerAgrees) {
     tapOn(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag));
     ASSERT_EQ(told("checkentry").size(), 1u);
     EXPECT_EQ(told("checkentry")[0].number("partnerid"), 21);
-    EXPECT_FALSE(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag)->getTouchEnable());
+    // Out of sight while the server is asked: the question of a game with the computer stands where they are.
+    EXPECT_EQ(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag), nullptr);
     for (const char* entry : {"0", "2"}) {
         SCOPED_TRACE(entry);
         say(std::string(R"({"type":"checkentry","entry":)") + entry + "}");
@@ -199,6 +206,7 @@ TEST_F(InviteTest, AnAbsentPartnerIsPlayedByTheComputerWhenThePlayerAgrees) {
         EXPECT_TRUE(contains(textsOf(question), "相手が不在のため、CPUとのゲームになります。\nよろしいですか？"));
         tapOn(buttonOf(question, "loveevent_btn_no.png"));
         EXPECT_FALSE(popup()->getChildByTag(VQGameBridalPlayerLayer::kComputerWindowTag));
+        ASSERT_TRUE(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag));
         EXPECT_TRUE(button(popup(), VQGameBridalPlayerLayer::kInviteYesTag)->getTouchEnable());
     }
     say(R"({"type":"checkentry","entry":0})");

@@ -111,8 +111,12 @@ bool VQGameBridalPlayerLayer::init(VQGameBridalPlayerLayerDelegate* delegate, VQ
 void VQGameBridalPlayerLayer::setButtonEnable(bool enable) {
     auto* window = getChildByTag<VQGameWindow>(kWindowTag);
     if (!window) return;
+    // Out of sight too while they rest: the window that waits stands where they are.
     for (int tag : {kCloseTag, kInviteYesTag, kInviteNoTag}) {
-        if (KELButtonView* button = window->getButton(tag)) button->setTouchEnable(enable);
+        if (KELButtonView* button = window->getButton(tag)) {
+            button->setTouchEnable(enable);
+            button->setVisible(enable);
+        }
     }
 }
 

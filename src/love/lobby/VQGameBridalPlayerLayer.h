@@ -55,7 +55,7 @@ public:
     using KelKit::KELView::init;
     bool init(VQGameBridalPlayerLayerDelegate* delegate, VQBridalPlayer* player, VQBridalTabType tab, int entryFlag);
 
-    /// The popup's own buttons take taps, or not, while the realtime server is asked.
+    /// The popup's own buttons take taps and show, or not, while the realtime server is asked.
     void setButtonEnable(bool enable);
     /// Tells the owner and leaves the lobby.
     void close();
