@@ -38,9 +38,7 @@ protected:
     KelKit::KELScrollView* list() const {
         return shown() ? shown()->getChildByTag<KelKit::KELScrollView>(VQGameBridalProposeLayer::kListTag) : nullptr;
     }
-    void tapWords(int index) {
-        tapOn(proposal->getWordCells()[static_cast<std::size_t>(index)]);
-    }
+    void tapWords(int index) { tapOn(proposal->getWordCells()[static_cast<std::size_t>(index)]); }
     void asProposer() {
         tapOn(shownButton(VQGameBridalProposeLayer::kConfirmYesTag));
         say(R"({"type":"proposesendstart","partnerid":21,"partnernickname":"はなこ","partneritemid":2,)"
@@ -205,8 +203,8 @@ TEST_F(ProposeTest, ThePartnerLeavingOrAnErrorEndsTheProposalFromAnyWindow) {
     for (const char* message : {R"({"type":"proposedisconnect"})", R"({"type":"error","reason":2})"}) {
         SCOPED_TRACE(message);
         say(message);
-        EXPECT_TRUE(contains(textsOf(shown()),
-                             "はなこさんは用事を思い出して帰ってしまいました。\nプロポーズを終了します。"));
+        EXPECT_TRUE(
+            contains(textsOf(shown()), "はなこさんは用事を思い出して帰ってしまいました。\nプロポーズを終了します。"));
     }
     tapOn(shownButton(VQGameBridalProposeLayer::kEndOkTag));
     EXPECT_FALSE(proposal->getParent());
