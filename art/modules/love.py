@@ -416,6 +416,15 @@ def paint_couple(ctx, size, emoji, extra):
         draw.emoji(ctx, extra, (22, h - 16), 18)
 
 
+def paint_twins(ctx, size):
+    """Two babies side by side on their plates, a boy's and a girl's."""
+    w, h = size
+    for cx, plate in ((w * 0.28, "sky"), (w * 0.72, "pink")):
+        side = h - 6
+        board(ctx, cx - side / 2, 2, side, side - 2, side * 0.3, plate, 2.5)
+        draw.emoji(ctx, "👶", (cx, h / 2), side * 0.62)
+
+
 def paint_attention(ctx, size):
     """The limit of the words: "※", room for the number the game writes, and "文字以内"."""
     w, h = size
@@ -790,7 +799,7 @@ def birth_assets():
         Drawn("event_baby_effect.png", (260, 110), paint_sparkles),
         EmojiPicture("event_baby_m.png", (80, 64), "👦", plate="sky"),
         EmojiPicture("event_baby_f.png", (80, 64), "👧", plate="pink"),
-        EmojiPicture("event_baby_twin.png", (120, 64), "👫"),
+        Drawn("event_baby_twin.png", (130, 64), paint_twins),
         Animation("event_img017.sam", 24, (480, 320), images, sections),
     ]
 
