@@ -391,9 +391,9 @@ def paint_arrow(ctx, size):
     ctx.stroke()
 
 
-def paint_big_heart(ctx, size, alpha):
+def paint_big_heart(ctx, size, alpha, top="#FFD3E4", bottom="#FF9FC1"):
     w, h = size
-    fill_heart(ctx, w / 2, h / 2 + 6, min(w, h * 1.1) - 10, "#FFD3E4", "#FF9FC1", "#FF8FB8", 2, alpha)
+    fill_heart(ctx, w / 2, h / 2 + 6, min(w, h * 1.1) - 10, top, bottom, "#FF8FB8", 2, alpha)
 
 
 def paint_sparkles(ctx, size):
@@ -414,6 +414,15 @@ def paint_couple(ctx, size, emoji, extra):
     if extra:
         draw.emoji(ctx, extra, (w - 22, 18), 24)
         draw.emoji(ctx, extra, (22, h - 16), 18)
+
+
+def paint_twins(ctx, size):
+    """Two babies side by side on their plates, a boy's and a girl's."""
+    w, h = size
+    for cx, plate in ((w * 0.28, "sky"), (w * 0.72, "pink")):
+        side = h - 6
+        board(ctx, cx - side / 2, 2, side, side - 2, side * 0.3, plate, 2.5)
+        draw.emoji(ctx, "👶", (cx, h / 2), side * 0.62)
 
 
 def paint_attention(ctx, size):
@@ -790,7 +799,7 @@ def birth_assets():
         Drawn("event_baby_effect.png", (260, 110), paint_sparkles),
         EmojiPicture("event_baby_m.png", (80, 64), "👦", plate="sky"),
         EmojiPicture("event_baby_f.png", (80, 64), "👧", plate="pink"),
-        EmojiPicture("event_baby_twin.png", (120, 64), "👫"),
+        Drawn("event_baby_twin.png", (130, 64), paint_twins),
         Animation("event_img017.sam", 24, (480, 320), images, sections),
     ]
 
@@ -802,10 +811,11 @@ def proposal_assets():
         Caption("propose.png", (200, 30), "プロポーズ", style="pink"),
         Drawn("propose_back.png", (322, 226), paint_plate, plate_style="note", radius=14, alpha=0.9),
         Drawn("propose_back1.png", (322, 226), paint_plate, plate_style="note", radius=14, alpha=0.9),
-        Drawn("propose_heart.png", (230, 160), paint_big_heart, alpha=0.7),
+        # The proposal's words are written white over it.
+        Drawn("propose_heart.png", (230, 160), paint_big_heart, alpha=0.95, top="#FF7FAF", bottom="#E8447F"),
         Caption("propose01_text.png", (170, 22), "さんにプロポーズする？", style="pink"),
-        Caption("propose01_heart_text.png", (250, 24), "ハートがいっぱいになったよ！", style="orange"),
-        Drawn("window_avatar_propose.png", (170, 84), paint_couple, emoji="💑", extra="💍"),
+        Caption("propose01_heart_text.png", (250, 22), "ハートがいっぱいになったよ！", style="orange"),
+        Drawn("window_avatar_propose.png", (220, 110), paint_couple, emoji="💑", extra="💍"),
         Drawn("window_avatar_propose1.png", (170, 60), paint_couple, emoji="💐", extra="💕"),
         Caption("propose01_word_text.png", (260, 24), "プロポーズの言葉をえらんでね", style="pink"),
         Caption("propose01_check_text.png", (260, 24), "この言葉でプロポーズする？", style="pink"),
@@ -903,7 +913,7 @@ def present_animation():
 
     return Animation("event_img019.sam", 24, (480, 320), images, [
         Section("propose_success_kiriban_end", 24, [
-            Track("event_anim_kiriban.png", [Key(0, pos=(0, 40), scale=0.2, opacity=0),
+            Track("event_anim_kiriban.png", [Key(0, pos=(0, -108), scale=0.2, opacity=0),
                                              Key(12, scale=1.15, opacity=255, ease="out"),
                                              Key(23, scale=1.0, opacity=0)]),
             *fall(24, 150),

@@ -85,7 +85,9 @@ void VQGameBridalListLayer::show() {
                               .align = engine::TextAlign::left,
                               .anchor = {0, 0.5f}};
         const float y = kBlockCentreY + kLinePitch / 2 * static_cast<float>(count - 1) - kLinePitch * i;
-        placeLabel(window->getContentView(), slot.line(i + 1), style, kDesignCentre + Point{kLineX, y}, 1);
+        // Over the window's pictures.
+        placeLabel(window->getContentView(), slot.line(i + 1), style, kDesignCentre + Point{kLineX, y},
+                   VQGameWindow::kImageTag + 1);
     }
 }
 

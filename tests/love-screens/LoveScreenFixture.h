@@ -23,6 +23,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/DigitLabel.h"
 #include "love/socket/VQSocketManager.h"
 #include "tests/app-widgets/WidgetFixture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -192,6 +193,16 @@ protected:
         if (!dir || !display) return;
         display->drawFrame(false);
         display->saveScreenshot(std::string(dir) + "/" + name + ".png");
+    }
+    /// The visible digit labels under the node.
+    static std::vector<std::string> digitsOf(engine::Node* node) {
+        std::vector<std::string> found;
+        node->walk([&](engine::Node& each) {
+            if (auto* digits = dynamic_cast<engine::DigitLabel*>(&each); digits && visible(digits)) {
+                found.push_back(digits->getString());
+            }
+        });
+        return found;
     }
     static bool hasPicture(engine::Node* node, const std::string& name) {
         for (const std::string& each : picturesOf(node)) {

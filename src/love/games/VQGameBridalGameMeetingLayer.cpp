@@ -31,7 +31,7 @@ constexpr VQGameBridalGameFrame::Game kGame{
 
 constexpr auto kManSays = "彼女の待っている場所を予想して狙ってね！";
 constexpr auto kWomanSays = "待ち合わせ場所を予想してタップで決めてね！";
-constexpr auto kWaitForPartner = "相手の反応を待っています...";
+constexpr auto kWaitForReply = "相手の反応を待っています...";
 constexpr float kPlaceBottom = 30;
 constexpr float kFigureScale = 0.5f;
 constexpr float kChoosingFigureY = 65;
@@ -217,7 +217,7 @@ void VQGameBridalGameMeetingLayer::startAction() {
 
 void VQGameBridalGameMeetingLayer::endAction(int place) {
     m_place = place;
-    setLoadingString(kWaitForPartner);
+    setLoadingString(kWaitForReply);
     manager()->onBridalMeetingActioned(place);
 }
 

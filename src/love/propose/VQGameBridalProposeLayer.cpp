@@ -23,7 +23,7 @@ namespace {
 
 constexpr auto kTitle = "propose.png";
 constexpr Point kTitleCentre{240, 286};
-constexpr Point kHeadingCentre{240, 245};
+constexpr Point kHeadingCentre{240, 252};
 constexpr Point kListCorner{106, 54};
 constexpr auto kWaitForPartner = "相手の反応を待っています...";
 constexpr auto kWaitForProposal = "相手のプロポーズを待っています...ドキドキ...";
@@ -76,8 +76,8 @@ void VQGameBridalProposeLayer::confirm() {
     VQGameWindow* window = newWindow(VQGameWindowTypeLoveEvent);
     window->addImage("propose_back.png", {238, 154}, 1);
     window->addImage(kTitle, kTitleCentre, 1);
-    window->addImage("propose01_heart_text.png", {240, 198}, 1);
-    window->addImage("window_avatar_propose.png", {240, 118}, 1);
+    window->addImage("propose01_heart_text.png", {240, 256}, 1);
+    window->addImage("window_avatar_propose.png", {240, 140}, 1);
     // The partner's name and the words after it, centred as one line.
     const TextStyle nameStyle{.size = 14, .color = VQBridalPlayer::getSexColorPartner()};
     engine::Label* name = placeLabel(window->getContentView(), manager()->getPartnerNickName(), nameStyle,

@@ -93,7 +93,7 @@ void VQGameBridalProposeLayer::answerPreStart() {
 void VQGameBridalProposeLayer::answerStart() {
     VQGameWindow* window = newWindow(VQGameWindowTypeLoveEvent);
     window->addImage(kTitle, kTitleCentre, 1);
-    window->addImage("propose02_answer_input_text.png", {240, 245}, 1);
+    window->addImage("propose02_answer_input_text.png", {240, 252}, 1);
     window->addButtonLeftTop(this, "common_game_btn_back.png", kAnswerListBackTag);
     KELScrollView* list = makeScroll();
     list->setPosition(kListCorner);
