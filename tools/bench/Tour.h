@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/player/Player.h"
+
+namespace mirufo::tour {
+
+using drive::Player;
+
+/// True when a picture of that file name is on show.
+bool sees(const drive::Look& look, const std::string& picture);
+bool sees(Player& player, const std::string& picture);
+/// Lets the game run until the picture shows, for at most `limit` seconds, and a little longer for its fade.
+bool waitFor(Player& player, const std::string& picture, double limit = 30);
+
+/// From wherever the launch leads to the board: a new install registers `nickname` and starts a life; a second
+/// launch logs in. False when the board does not come.
+bool reachBoard(Player& player, const std::string& nickname);
+/// The board with nothing over it but the closed menu's tab.
+bool atBoard(Player& player);
+/// Closes whatever lies over the board, by the buttons a player would press, the back key last; false when the
+/// board does not come back within `presses`.
+bool returnToBoard(Player& player, int presses = 40);
+
+/// One screen of the game, and the way to it from the quiet board. A step is "press PICTURE", "press? PICTURE"
+/// (when it is there), "tap X Y", "drag X1 Y1 X2 Y2" or "wait SECONDS".
+struct Screen {
+    std::string name;
+    std::vector<std::string> steps;
+    /// The picture that says the screen is open.
+    std::string shows;
+};
+
+/// Every screen the tour knows, in the order it visits them.
+const std::vector<Screen>& screens();
+/// Runs one step; false when a "press" finds nothing to press or the step cannot be read.
+bool runStep(Player& player, const std::string& step);
+/// Opens the screen from the quiet board, and waits for it; false when it does not show.
+bool open(Player& player, const Screen& screen, double limit = 5);
+
+}  // namespace mirufo::tour
