@@ -73,6 +73,26 @@ bool chooseLife(Player& player) {
     return player.press("start_btn_start.png");
 }
 
+bool inTutorial(const drive::Look& look) {
+    return std::any_of(look.pictures.begin(), look.pictures.end(),
+                       [](const drive::SeenPicture& seen) { return baseName(seen.name).starts_with("tutorial_"); });
+}
+
+/// Goes through the tutorial on show, page by page, as it asks; false when it does not end.
+bool followTutorial(Player& player) {
+    for (int page = 0; page < 60; ++page) {
+        const drive::Look look = player.look();
+        if (!inTutorial(look)) return true;
+        const auto asked = std::find_if(kTutorialAsks.begin(), kTutorialAsks.end(),
+                                        [&](const auto& ask) { return sees(look, ask.first); });
+        if (!(asked != kTutorialAsks.end() && player.press(asked->second)) && !player.press("propose_btn_ok.png")) {
+            player.tap({240, 160});
+        }
+        player.wait(1.2);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool sees(const drive::Look& look, const std::string& picture) {
@@ -182,16 +202,16 @@ const std::vector<Screen>& screens() {
           "press gacha_btn_pointgacha.png"},
          "gacha_pointgacha_btn_count1.png"},
         {"item box",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1",
-          "press? propose_btn_ok.png"},
+         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1", "tutorial"},
          "itembox_box.png"},
         {"item mix",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1",
-          "press? propose_btn_ok.png", "wait 0.5", "press itembox_btn_mix1.png"},
+         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1", "tutorial",
+          "seek itembox_btn_mix1.png 267 235 341 235 415 235 267 165 341 165 415 165 267 95 341 95 415 95",
+          "press itembox_btn_mix1.png"},
          "itembox_mix_back.png"},
         {"dressing room",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1",
-          "press? propose_btn_ok.png", "wait 0.5", "press itembox_btn_avatar1.png"},
+         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1", "tutorial",
+          "press itembox_btn_avatar1.png"},
          "room_back.png"},
         {"ranking", {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_ranking.png"}, "ranking_back.png"},
         {"friends", {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_friend.png"}, "friend_back.png"},
@@ -241,6 +261,17 @@ bool runStep(Player& player, const std::string& step) {
         if (!(words >> x1 >> y1 >> x2 >> y2)) return false;
         player.drag({x1, y1}, {x2, y2}, 0.3);
         return true;
+    }
+    if (verb == "tutorial") return followTutorial(player);
+    if (verb == "seek") {
+        std::string picture;
+        words >> picture;
+        float x = 0, y = 0;
+        while (!sees(player, picture) && words >> x >> y) {
+            player.tap({x, y});
+            player.wait(0.5);
+        }
+        return sees(player, picture);
     }
     if (verb == "wait") {
         double seconds = 0;

@@ -25,7 +25,8 @@ bool atBoard(Player& player);
 bool returnToBoard(Player& player, int presses = 40);
 
 /// One screen of the game, and the way to it from the quiet board. A step is "press PICTURE", "press? PICTURE"
-/// (when it is there), "tap X Y", "drag X1 Y1 X2 Y2" or "wait SECONDS".
+/// (when it is there), "tap X Y", "drag X1 Y1 X2 Y2", "wait SECONDS", "tutorial" (through the tutorial on show)
+/// or "seek PICTURE X1 Y1 X2 Y2 ..." (taps the places in turn until the picture shows).
 struct Screen {
     std::string name;
     std::vector<std::string> steps;
