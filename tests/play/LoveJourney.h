@@ -175,16 +175,21 @@ public:
     /// Waits for an invitation from the player, opens it and accepts it.
     void accept(const std::string& nickname) {
         ASSERT_TRUE(until([&] { return hasInvitation(nickname); }, 60)) << "no invitation from " << nickname;
+        for (const auto& invitation : m_lobby->getInvitedList()) {
+            if (invitation->getNickName() == nickname) m_acceptedKey = invitation->getLoveKey();
+        }
         m_lobby->showBridal(VQBridalTabTypeInvited);
         idle(0.3);
         ASSERT_TRUE(tapParticipant(nickname));
         ASSERT_TRUE(press("loveevent_btn_yes.png"));
         ASSERT_TRUE(until([&] { return gameOpen(); }, 60)) << "no game";
     }
+    /// A new invitation from the player: not the one accepted last.
     bool hasInvitation(const std::string& nickname) const {
         const auto& invited = m_lobby->getInvitedList();
-        return std::any_of(invited.begin(), invited.end(),
-                           [&](const auto& player) { return player->getNickName() == nickname; });
+        return std::any_of(invited.begin(), invited.end(), [&](const auto& player) {
+            return player->getNickName() == nickname && player->getLoveKey() != m_acceptedKey;
+        });
     }
 
     VQGameBridalGameFrame* game() const {
@@ -374,6 +379,7 @@ private:
     engine::Ref<VQGameBridalLayer> m_lobby;
     engine::Weak<VQGameBridalGameLayer> m_lastGame;
     int m_refreshes = 0;
+    std::string m_acceptedKey;
     bool m_answered = false;
 };
 

@@ -57,7 +57,6 @@ TEST(LoveJourney, AManAloneMeetsAComputerPlayerPlaysUntilTheyMayProposeMarriesHe
         man->dismissPopups();
     }
     EXPECT_GT(VQLife::getInstance()->getSon() + VQLife::getInstance()->getDoughter(), children);
-    man->player().shot("/tmp/love_journey_end.png");
 }
 
 }  // namespace
