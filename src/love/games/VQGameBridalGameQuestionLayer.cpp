@@ -1,12 +1,11 @@
 #include "love/games/VQGameBridalGameQuestionLayer.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQGameWindow.h"
 #include "engine/actions/Action.h"
+#include "engine/core/Random.h"
 #include "love/socket/VQSocketManager.h"
 #include "toolkit/views/KELStringUtil.h"
 
@@ -57,7 +56,6 @@ VQGameBridalGameQuestionLayer::VQGameBridalGameQuestionLayer() : VQGameBridalGam
 
 bool VQGameBridalGameQuestionLayer::init(const std::string& nickName, int itemID, int fItemID, int, int, bool) {
     if (!KELView::init()) return false;
-    srand48(std::time(nullptr));
     buildFrame(nickName, itemID, fItemID);
 
     KELView* answers = KELView::create();
@@ -142,8 +140,8 @@ void VQGameBridalGameQuestionLayer::start(int no, const std::string& question, c
     setLoadingString("");
     setCPU(manager()->getPartnerCPU() != 0);
 
-    // One draw decides the order: an even one puts the second answer on top.
-    const bool swapped = lrand48() % 2 == 0;
+    // One draw of the game's chance decides the order: an even one puts the second answer on top.
+    const bool swapped = engine::random::next() % 2 == 0;
     m_answers = KelKit::KELStringUtil::split(answers, ",");
     const auto text = [this](int index) {
         return index < static_cast<int>(m_answers.size()) ? m_answers[static_cast<std::size_t>(index)] : "";

@@ -3,9 +3,6 @@
 
 #include "love/propose/VQGameBridalProposeLayer.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "api/client/VQAPI.h"
 #include "api/records/JsonReader.h"
 #include "api/records/VQBridalPlayer.h"
@@ -43,7 +40,6 @@ VQGameBridalProposeLayer::VQGameBridalProposeLayer()
 
 bool VQGameBridalProposeLayer::init() {
     if (!KELView::init()) return false;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     manager()->setDelegatePropose(this);
     placeBackdrop(this, this, kClearOverlayImage, kBlockerTag);
     confirm();
