@@ -678,14 +678,14 @@ def meeting_animation():
     ]
     sections = [
         Section("start_F", 20, [
-            Track("lovegame_anim_guess.png", [Key(0, pos=(0, 42), scale=0.2, opacity=0),
+            Track("lovegame_anim_guess.png", [Key(0, pos=(0, -30), scale=0.2, opacity=0),
                                               Key(10, scale=1.15, opacity=255, ease="out"),
                                               Key(19, scale=1.0, ease="inout")]),
         ]),
         Section("start_F-loop", 36, [
-            Track("lovegame_anim_guess.png", [Key(0, pos=(0, 42)), Key(18, pos=(0, 45), ease="inout"),
-                                              Key(35, pos=(0, 42), ease="inout")]),
-            Track("lovegame_anim_think.png", [Key(0, pos=(-96, 46), opacity=120), Key(18, opacity=255),
+            Track("lovegame_anim_guess.png", [Key(0, pos=(0, -30)), Key(18, pos=(0, -27), ease="inout"),
+                                              Key(35, pos=(0, -30), ease="inout")]),
+            Track("lovegame_anim_think.png", [Key(0, pos=(-96, -26), opacity=120), Key(18, opacity=255),
                                               Key(35, opacity=120)]),
         ]),
         Section("car_stop", 12, [
@@ -697,21 +697,21 @@ def meeting_animation():
         car = f"lovegame_anim_car_{c}.png"
         sections += [
             Section(f"start_M_{c}", 20, [
-                Track(car, [Key(0, pos=(260, CAR_Y), opacity=255), Key(14, pos=(196, CAR_Y), ease="out"),
-                            Key(19, pos=(200, CAR_Y))]),
-                Track("lovegame_anim_flick.png", [Key(0, pos=(0, 42), scale=0.2, opacity=0),
+                Track(car, [Key(0, pos=(260, CAR_Y), opacity=255), Key(14, pos=(166, CAR_Y), ease="out"),
+                            Key(19, pos=(170, CAR_Y))]),
+                Track("lovegame_anim_flick.png", [Key(0, pos=(0, -30), scale=0.2, opacity=0),
                                                   Key(10, scale=1.1, opacity=255, ease="out"),
                                                   Key(19, scale=1.0)]),
             ]),
             Section(f"start_M_flick_{c}-loop", 30, [
-                Track(car, [Key(0, pos=(200, CAR_Y)), Key(15, pos=(204, CAR_Y + 2), ease="inout"),
-                            Key(29, pos=(200, CAR_Y), ease="inout")]),
-                Track("lovegame_anim_flick.png", [Key(0, pos=(0, 42)), Key(15, pos=(-14, 42), ease="inout"),
-                                                  Key(29, pos=(0, 42), ease="inout")]),
+                Track(car, [Key(0, pos=(170, CAR_Y)), Key(15, pos=(174, CAR_Y + 2), ease="inout"),
+                            Key(29, pos=(170, CAR_Y), ease="inout")]),
+                Track("lovegame_anim_flick.png", [Key(0, pos=(0, -30)), Key(15, pos=(-14, -30), ease="inout"),
+                                                  Key(29, pos=(0, -30), ease="inout")]),
             ]),
             Section(f"car_start_{c}", 18, [
-                Track(car, [Key(0, pos=(200, CAR_Y)), Key(17, pos=(100, CAR_Y), ease="in")]),
-                Track("lovegame_anim_dust.png", [Key(0, pos=(236, CAR_Y), opacity=255),
+                Track(car, [Key(0, pos=(170, CAR_Y)), Key(17, pos=(100, CAR_Y), ease="in")]),
+                Track("lovegame_anim_dust.png", [Key(0, pos=(206, CAR_Y), opacity=255),
                                                  Key(17, pos=(270, CAR_Y + 6), opacity=0)]),
             ]),
             Section(f"car_start_{c}-loop", 24, [
