@@ -246,5 +246,6 @@ def assets():
         *[Hair(f"hair0_{sex}.png", sex) for sex in SEXES],
         # Costume 0, the clothes of a player who has not dressed yet, and foot item 0, plain shoes.
         *costume(0, STYLES["mint"].bottom, STYLES["sky"].edge),
-        EmojiPicture("item0.png", (60, 60), "👟"),
+        # Every item picture shares one size.
+        EmojiPicture("item0.png", (80, 80), "👟"),
     ]

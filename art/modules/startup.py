@@ -644,10 +644,7 @@ def options():
         Drawn("other_btn_contact2.png", (130, 64), furniture_button, symbol="📮", text="お問い合わせ", style="red"),
         Drawn("other_btn_gamedata.png", (110, 64), furniture_button, symbol="📲", text="データ引き継ぎ",
               style="purple"),
-        Button("friend_close.png", (90, 36), "とじる", style="grey"),
-        Button("friend_btn_ok.png", (110, 40), "OK", style="orange"),
-        Button("friend_btn_yes.png", (100, 40), "はい", style="sky"),
-        Button("friend_btn_no.png", (100, 40), "いいえ", style="grey"),
+        # The close, OK, yes and no buttons are the friend popups' own (art/modules/friends.py).
         # Sound on and off: the lit side and the unlit one of each.
         Panel("other_bgm.png", (300, 140), style="note", title="サウンド", title_style="mint",
               text="BGMと効果音を\nまとめて切りかえます"),

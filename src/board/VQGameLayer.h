@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "api/client/VQAPIDelegate.h"
+#include "app/widgets/VQAvatarCellLayer.h"
+#include "app/widgets/VQAvatarTalkLayer.h"
 #include "app/widgets/VQLayer.h"
 #include "app/widgets/VQRouletteLayerDelegate.h"
 #include "board/VQGameMapLayerDelegate.h"
 #include "board/VQGameTelopLayerDelegate.h"
 #include "engine/anim/SuperAnimNode.h"
 #include "engine/core/Geometry.h"
+#include "shop/VQChargingItemLayer.h"
 #include "toolkit/views/KELButtonView.h"
 
+class JsonReader;
 class VQAvatarCellLayer;
 class VQChargingItemLayer;
 class VQGameMap;
@@ -33,7 +37,10 @@ class VQGameLayer : public VQLayer,
                     public VQRouletteLayerDelegate,
                     public VQGameMapLayerDelegate,
                     public SuperAnim::SuperAnimNodeListener,
+                    public VQAvatarCellLayerDelegate,
+                    public VQAvatarTalkLayerDelegate,
                     public VQGameTelopLayerDelegate,
+                    public VQChargingItemLayerDelegate,
                     public VQAPIDelegate {
 public:
     /// The board's children, and the sub-views of its queue, by tag.
@@ -116,8 +123,7 @@ public:
     void setReloginFlag(bool relogin) { m_reloginFlag = relogin; }
     void showGameMenu();
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-    // TODO: joins VQChargingItemLayerDelegate once the coin shop declares it.
-    virtual void vqChargingItemLayerOnBack(VQChargingItemLayer* shop);
+    void vqChargingItemLayerOnBack(VQChargingItemLayer* shop) override;
 
     // The turn.
     void showTopics();
@@ -175,10 +181,8 @@ public:
     void endLoveTimeTalk();
     /// The avatar says the text at once.
     void interruptTalk(const std::string& text);
-    // TODO: join VQAvatarTalkLayerDelegate and VQAvatarCellLayerDelegate once the avatar figure and its balloon
-    // declare them.
-    virtual void didEndTalk();
-    virtual void selectAvatarCell(VQAvatarCellLayer* cell);
+    void didEndTalk() override;
+    void selectAvatarCell(VQAvatarCellLayer* cell) override;
 
     // The warp and the animation queue.
     void setWarp(bool warp) { m_warp = warp; }
@@ -254,6 +258,35 @@ protected:
     void layerDidDisappear(KelKit::KELView* view) override;
 
 private:
+    /// The car shows how far the next crossroads or the goal is: when it is near, or always.
+    static constexpr int kKiroDistanceShown = 20;
+    void showKiroDistance(bool always);
+    /// Back to the title: the board leaves the scene, and its leaving opens the title.
+    void relogin();
+    void closeGameMenu();
+    /// Writes a header value into the parent's child of the tag, with the balloon of its change when asked.
+    void setParameter(engine::Node* parent, int tag, const std::string& text, int change, bool animate, int kind);
+    /// Closes the game menu and opens the screen on the board or on the main menu.
+    void openFromMenu(KelKit::KELView* screen, bool onMainMenu);
+    /// The badge of the spin stock lies above the board's other children.
+    static constexpr int kBadgeZ = 1000;
+    /// The start chain is over: the ticker starts asking, and the first action request goes out.
+    void endStartChain();
+    /// A job training is on: the main board's record says so.
+    bool onJobMap() const;
+    void showRouletteError(const std::string& text);
+    /// The spin of the job map, drawn on the device.
+    void drawJobMapSpin(VQRouletteLayer* wheel);
+    void endJobMapMove(VQGameMapLayer* view);
+    /// The job map's goal: the goal window two seconds later.
+    void jobMapReachGoal();
+    /// The screens of an action answer, in their order.
+    void showActions(const JsonReader& answer);
+    /// "OnRoulette": the records from the answer, one step after the turn, and the hand on the roulette button.
+    void endTurn(const JsonReader& answer);
+    /// A LOVE time animation of those sections in a view on the board's queue.
+    void playLoveTimeAnimation(std::vector<std::string> sections);
+    VQAvatarTalkLayer* talkBalloon() const;
     /// A failure window whose one OK button takes the player back to the title.
     void showFatalError(const std::string& text, int okTag);
     /// The board view, tag 41, while there is one.

@@ -6,6 +6,9 @@
 #include "app/widgets/Placing.h"
 #include "board/VQGameLayer.h"
 #include "board/VQGameMapLayer.h"
+#include "board/VQGameStatusLayer.h"
+#include "board/VQPlayerCar.h"
+#include "friends/board/VQFriendListOnMapLayer.h"
 
 void VQGameLayer::getFriendCompleted(picojson::object* result, VQAPIError* error) {
     const Answer answer{result, error};
@@ -28,8 +31,12 @@ void VQGameLayer::updatePlayerCarPin() {
     if (VQGameMapLayer* view = getMapView()) view->updatePlayerCarPin();
 }
 
-void VQGameLayer::selectPlayerCarFromMap(VQPlayerCar* car, VQFriends* /*friends*/, VQSemiFriends* /*semiFriends*/) {
-    // TODO: the status screen for the player's own car, and the list of the players on a friends' car.
+void VQGameLayer::selectPlayerCarFromMap(VQPlayerCar* car, VQFriends* friends, VQSemiFriends* semiFriends) {
     if (!car) return;
+    if (car->getType() == VQPlayerCarTypeOwn) {
+        addLayer(VQGameStatusLayer::create());
+    } else if (car->getType() == VQPlayerCarTypeFriends) {
+        addLayer(VQFriendListOnMapLayer::createWithFriendsAndSemiFriends(friends, semiFriends));
+    }
     playButtonSound();
 }

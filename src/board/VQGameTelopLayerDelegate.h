@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Object.h"
+
 /// Hears the news ticker: each message as it starts to run, with its one-letter type.
-class VQGameTelopLayerDelegate {
+class VQGameTelopLayerDelegate : public virtual engine::Watchable {
 public:
     virtual void startTelop(std::string content, std::string type) = 0;
-
-protected:
-    ~VQGameTelopLayerDelegate() = default;
 };

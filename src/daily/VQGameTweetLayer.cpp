@@ -29,9 +29,9 @@ constexpr float kMessageRaise = 2;
 
 // Message 5 writes its long vowel with U+2015 and message 9 its wave with U+FF5E, as the game always has.
 constexpr std::array<const char*, VQGameTweetLayer::kMessageCount> kMessages = {
-    "LOVEゲームお待ちしてます！",       "誰か私と結婚してください！",       "結婚してくれてありがとう！",
-    "フレンド承認ありがとう！",         "転生したよ！次の人生もよろしく！", "みんな私のアバタ―を見て！",
-    "今日はとってもいい調子！",         "今日は少し運がわるいなぁ。",       "おはよう！今日も早速ルーレット！",
+    "LOVEゲームお待ちしてます！",   "誰か私と結婚してください！",       "結婚してくれてありがとう！",
+    "フレンド承認ありがとう！",     "転生したよ！次の人生もよろしく！", "みんな私のアバタ―を見て！",
+    "今日はとってもいい調子！",     "今日は少し運がわるいなぁ。",       "おはよう！今日も早速ルーレット！",
     "借金生活突入～。誰か助けて！",
 };
 

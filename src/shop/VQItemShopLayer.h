@@ -1,19 +1,119 @@
 #pragma once
 
+#include <vector>
+
+#include "api/client/VQAPIDelegate.h"
+#include "app/widgets/VQRowWindow.h"
+#include "data/Constants.h"
+#include "toolkit/views/KELButtonView.h"
+#include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
+
+class VQItemShopData;
+class VQItemShopDetailLayer;
 
 /// Where the exchange shop was opened from; every caller opens it from the shops or the LOVE time lobby.
 enum VQItemShopLayerFromType { VQItemShopLayerFromTypeShop = 0 };
 
+/// What the confirmation asks of the shop when it closes.
+enum VQItemShopDetailLayerTransitionType {
+    VQItemShopDetailLayerTransitionTypeClose = 0,
+    VQItemShopDetailLayerTransitionTypeCoinShop = 1,
+};
+
 /// The argument type of the exchange shop's `create`; nothing in it is called.
 class VQItemShopLayerDelegate : public virtual engine::Watchable {};
 
-/// TODO: the exchange shop arrives with the shops; until then this stand-in closes itself as soon as it is shown on
-/// the main-menu overlay.
-class VQItemShopLayer : public KelKit::KELView {
+class VQItemShopCellLayerDelegate : public virtual engine::Watchable {
 public:
-    static VQItemShopLayer* create(VQItemShopLayerFromType /*from*/, VQItemShopLayerDelegate* /*delegate*/) {
-        return engine::create<VQItemShopLayer>();
+    virtual void selectItemShopCell(VQItemShopData* item) = 0;
+    virtual void selectItemShopCellDetail(VQItemShopData* item) = 0;
+};
+
+class VQItemShopDetailLayerDelegate : public virtual engine::Watchable {
+public:
+    virtual void vqItemShopDetailOnBack(VQItemShopDetailLayer* popup, VQItemShopDetailLayerTransitionType type) = 0;
+};
+
+/// One entry of the exchange shop: its picture, the button of its description and the buy button.
+class VQItemShopCellLayer : public KelKit::KELView, public KelKit::KELButtonViewDelegate {
+public:
+    enum Tag { kPicture = 0, kBuy = 1, kDetail = 2 };
+    static constexpr Size kSize{470, 115};
+
+    static VQItemShopCellLayer* create(VQItemShopData* item, VQItemShopCellLayerDelegate* delegate) {
+        return engine::create<VQItemShopCellLayer>(item, delegate);
     }
-    void onEnter() override;
+    using KelKit::KELView::init;
+    virtual bool init(VQItemShopData* item, VQItemShopCellLayerDelegate* delegate);
+
+    /// Grey throughout when sold out; the player's coins are looked at only in the confirmation.
+    void checkBuyable();
+    VQItemShopData* getData() const { return m_data; }
+    void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
+
+private:
+    engine::Ref<VQItemShopData> m_data;
+    engine::Weak<VQItemShopCellLayerDelegate> m_delegate;
+};
+
+/// The exchange shop: what coins buy (items, a LOVE ticket, more room in the item box), the description of an
+/// entry, and the confirmation of an exchange, from which a player short of coins goes on to the coin shop.
+class VQItemShopLayer : public KelKit::KELView,
+                        public KelKit::KELButtonViewDelegate,
+                        public KelKit::KELScrollViewDelegate,
+                        public VQAPIDelegate,
+                        public VQItemShopDetailLayerDelegate,
+                        public VQItemShopCellLayerDelegate {
+public:
+    enum Tag {
+        kFrame = 0,
+        kList = 1,
+        kBack = 2,
+        kDescription = 3,
+        kDescriptionBack = 4,
+    };
+    static constexpr Size kViewport{470, 265};
+    /// Rows attached at once, and the distance from one row to the next.
+    static constexpr VQRowWindow::Shape kWindow{4, 120};
+    static constexpr Point kListPlace{8, 3};
+
+    static VQItemShopLayer* create(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate) {
+        return engine::create<VQItemShopLayer>(from, delegate);
+    }
+    using KelKit::KELView::init;
+    virtual bool init(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate);
+
+    void show();
+    void setData(const std::vector<engine::Ref<VQItemShopData>>& items);
+    void rebuild();
+    KelKit::KELScrollView* makeScroll(int start);
+    void showConfirm();
+    void showDetail(int id);
+    void end();
+
+    static int contentHeight(int count);
+    static float rowY(int index, int count);
+
+    void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
+    void kelScrollViewDidScroll(KelKit::KELScrollView* view) override;
+    void kelScrollViewDidMotion(KelKit::KELScrollView* view) override;
+    void selectItemShopCell(VQItemShopData* item) override;
+    void selectItemShopCellDetail(VQItemShopData* item) override;
+    void vqItemShopDetailOnBack(VQItemShopDetailLayer* popup, VQItemShopDetailLayerTransitionType type) override;
+    void getExchangeItemCompleted(picojson::object* result, VQAPIError* error) override;
+
+    int getFirstCellIndex() const { return m_firstCellIndex; }
+
+private:
+    KelKit::KELView* frame() const;
+
+    VQItemShopLayerFromType m_fromType = VQItemShopLayerFromTypeShop;
+    engine::Weak<VQItemShopLayerDelegate> m_delegate;
+    std::vector<engine::Ref<VQItemShopData>> m_itemList;
+    engine::Weak<VQItemShopData> m_selectedItem;
+    bool m_isFirstBuild = true;
+    VQRowWindow m_window{kWindow};
+    int m_firstCellIndex = 0;
+    Point m_viewOffset = kPointZero;
 };

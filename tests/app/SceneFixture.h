@@ -153,11 +153,14 @@ protected:
         for (const auto& call : calls) found.push_back(call.url.substr(std::string(kGameServer).size()));
         return found;
     }
+    /// The board's own requests: its squares, the players on it and the screens of the start of play.
+    const std::set<std::string> boardPaths{"/getMasu.api", "/getFriendOnMap.api", "/getTopicsInfo.api",
+                                           "/getPresent.api"};
     /// The same without the board's own requests, which it sends as soon as it is built.
     std::vector<std::string> ownPaths() const {
         std::vector<std::string> own;
         for (const std::string& path : paths()) {
-            if (path != "/getMasu.api" && path != "/getFriendOnMap.api") own.push_back(path);
+            if (!boardPaths.count(path)) own.push_back(path);
         }
         return own;
     }

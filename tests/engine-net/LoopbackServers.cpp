@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -190,6 +191,9 @@ struct LoopbackWebSocketServer::State {
     int closedByClients = 0;
     std::vector<std::string> received;
     std::vector<std::shared_ptr<Client>> clients;
+    // What the test asked of the clients before the first one was in: a client hears of its opening a little
+    // before the server's side of the handshake has ended.
+    std::vector<std::function<void(Client&)>> pending;
 
     asio::awaitable<void> listen() {
         for (;;) {
@@ -203,6 +207,7 @@ struct LoopbackWebSocketServer::State {
             co_await client->stream.async_accept(use_awaitable);
             client->stream.text(true);
             clients.push_back(client);
+            for (const auto& action : std::exchange(pending, {})) action(*client);
             {
                 const std::lock_guard lock{mutex};
                 ++connections;
@@ -229,6 +234,10 @@ struct LoopbackWebSocketServer::State {
     template <class Action>
     void forEachClient(Action action) {
         asio::post(serving.io, [this, action] {
+            if (clients.empty()) {
+                pending.emplace_back(action);
+                return;
+            }
             for (const auto& client : std::vector(clients)) action(*client);
         });
     }

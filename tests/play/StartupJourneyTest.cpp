@@ -34,17 +34,8 @@ std::string baseName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-/// TODO: the trophy book brings its sheet; until then it is all that is missing.
-const std::vector<std::string> kNotYetMade = {"trophysheet0-36.plist"};
-
 std::vector<std::string> missing(const Look& look) {
-    std::vector<std::string> missing;
-    for (const std::string& name : look.missing) {
-        if (std::find(kNotYetMade.begin(), kNotYetMade.end(), baseName(name)) == kNotYetMade.end()) {
-            missing.push_back(name);
-        }
-    }
-    return missing;
+    return look.missing;
 }
 
 bool sees(const Look& look, const std::string& picture) {

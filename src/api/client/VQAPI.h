@@ -20,8 +20,8 @@ class HttpResponse;
 /// Every request goes as a form POST with the standard headers; the table in VQAPIEndpoints.cpp says where it goes,
 /// what its body holds, what its answer goes through and what a lost connection does. Counted requests keep the busy
 /// overlay up from sending until their callback has returned, so a request sent from a callback leaves no gap. A lost
-/// connection opens a dialog that sends the very same request again. The login key goes out in a header and is
-/// never written anywhere else.
+/// connection opens a dialog that sends the very same request again. The login key goes out in a header, and in
+/// the body of the two requests that name it (the login and the entrance limit); it is never printed.
 class VQAPI : public engine::Object, public VQErrorLayerDelegate {
 public:
     /// Where the servers are when nothing else says: the local server of a desktop game.

@@ -13,8 +13,9 @@
 #include "friends/VQFriendshipLayer.h"
 #include "friends/VQRankingLayer.h"
 #include "items/VQItemLayer.h"
-#include "shop/VQGachaLayer.h"
 #include "shop/VQShopLayer.h"
+#include "shop/gacha/VQGachaLayer.h"
+#include "shop/gacha/VQGachaTutorialLayer.h"
 
 using KelKit::KELButtonView;
 using KelKit::KELView;
@@ -180,7 +181,10 @@ void VQAvatarLayer::addGetTrophyLayer(int id, const std::string& name, const std
 }
 
 void VQAvatarLayer::startGachaTutorial() {
-    // TODO: the shop brings the gacha tutorial, shown at z and tag kGachaTutorial with this overlay as its host.
+    VQGachaTutorialLayer* tutorial = VQGachaTutorialLayer::create();
+    tutorial->setDelegate(this);
+    addChild(tutorial, kGachaTutorial, kGachaTutorial);
+    tutorial->showTutorial(1);
 }
 
 void VQAvatarLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* /*touch*/) {
@@ -202,8 +206,13 @@ void VQAvatarLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEven
     }
 }
 
-void VQAvatarLayer::layerDidAppear(KELView* /*view*/) {
-    // TODO: the shop's gacha screen ends the overlay's part of the gacha tutorial when it appears.
+void VQAvatarLayer::layerDidAppear(KELView* view) {
+    // The gacha screen takes the tutorial over from here.
+    if (!dynamic_cast<VQGachaLayer*>(view) || !getChildByTag(kGachaTutorial)) return;
+    removeChildByTag(kGachaTutorial);
+    setTouchEnableMenu(true);
+    setTouchEnableGameLayer(true);
+    openAvatarMenu();
 }
 
 void VQAvatarLayer::layerDidDisappear(KELView* /*view*/) {

@@ -5,6 +5,7 @@
 #include "api/client/VQAPIDelegate.h"
 #include "app/widgets/VQLayer.h"
 #include "data/Constants.h"
+#include "shop/gacha/VQGachaTutorialLayerDelegate.h"
 #include "toolkit/views/KELButtonView.h"
 
 class VQAvatarItemData;
@@ -21,7 +22,10 @@ enum VQAvatarMenuType {
 /// layer that nearly every screen and reward popup of the game is shown on, one at a time.
 ///
 /// One for the whole run: each new main scene takes it in, and a new login only stops its actions and timers.
-class VQAvatarLayer : public VQLayer, public KelKit::KELButtonViewDelegate, public VQAPIDelegate {
+class VQAvatarLayer : public VQLayer,
+                      public KelKit::KELButtonViewDelegate,
+                      public VQAPIDelegate,
+                      public VQGachaTutorialLayerDelegate {
 public:
     // The tags of its children, which the gacha tutorial and tests find them by.
     enum Tag {
@@ -62,16 +66,16 @@ public:
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
 
     // What the gacha tutorial switches.
-    virtual void openAvatarMenu();
-    virtual void setTouchEnableMenu(bool enable);
-    virtual void setTouchEnableShop(bool enable) { setButtonTouch(kShop, enable); }
-    virtual void setTouchEnableGacha(bool enable) { setButtonTouch(kGacha, enable); }
-    virtual void setTouchEnableItem(bool enable) { setButtonTouch(kItem, enable); }
-    virtual void setTouchEnableRanking(bool enable) { setButtonTouch(kRanking, enable); }
-    virtual void setTouchEnableFriend(bool enable) { setButtonTouch(kFriend, enable); }
-    virtual void setTouchEnableOther(bool enable) { setButtonTouch(kOther, enable); }
+    void openAvatarMenu() override;
+    void setTouchEnableMenu(bool enable) override;
+    void setTouchEnableShop(bool enable) override { setButtonTouch(kShop, enable); }
+    void setTouchEnableGacha(bool enable) override { setButtonTouch(kGacha, enable); }
+    void setTouchEnableItem(bool enable) override { setButtonTouch(kItem, enable); }
+    void setTouchEnableRanking(bool enable) override { setButtonTouch(kRanking, enable); }
+    void setTouchEnableFriend(bool enable) override { setButtonTouch(kFriend, enable); }
+    void setTouchEnableOther(bool enable) override { setButtonTouch(kOther, enable); }
     /// False keeps every touch from the board beneath.
-    virtual void setTouchEnableGameLayer(bool enable);
+    void setTouchEnableGameLayer(bool enable) override;
 
 protected:
     void layerDidAppear(KelKit::KELView* view) override;

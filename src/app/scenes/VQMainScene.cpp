@@ -9,6 +9,7 @@
 #include "app/widgets/VQManualLayer.h"
 #include "board/VQGameLayer.h"
 #include "engine/storage/Settings.h"
+#include "shop/VQInAppPurchaseManager.h"
 #include "toolkit/bridge/KELInAppPurchase.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr auto kPurchaseData = "gplay_purchase_data";
 constexpr auto kPurchaseSignature = "gplay_purchase_signature";
 
 void observePurchases() {
-    // TODO: the shop brings the purchase manager, which becomes the store's one observer here.
+    VQInAppPurchaseManager::getInstance()->addTransactionObserver();
 }
 
 }  // namespace

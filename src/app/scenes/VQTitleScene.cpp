@@ -1,6 +1,8 @@
 #include "app/scenes/VQTitleScene.h"
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "api/client/VQAPI.h"
 #include "api/client/VQAPIError.h"
@@ -16,7 +18,9 @@
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQErrorLayer.h"
 #include "app/widgets/VQGameWindow.h"
+#include "app/widgets/VQRouletteLayer.h"
 #include "app/widgets/VQSoundManager.h"
+#include "board/VQFriendCar.h"
 #include "board/VQGameLayer.h"
 #include "data/Constants.h"
 #include "engine/actions/Action.h"
@@ -49,6 +53,27 @@ constexpr TextStyle kDescriptionStyle{
 constexpr Color kDateColour{255, 255, 0};
 constexpr Point kDescriptionTopLeft{35, 190};
 constexpr float kReloadBottom = 15;
+
+// The toy wheel of the notice, and the toy cars it sends from the lower-left corner to beyond the upper right.
+constexpr Point kToyWheelCentre{52, 37};
+constexpr float kToyWheelScale = 0.25f;
+constexpr Point kToyStep{43, 31};
+constexpr float kToyDriveSeconds = 3;
+constexpr float kToyCarScale = 0.5f;
+struct ToyCar {
+    int colour;
+    const char* sex;
+    Point start;
+};
+/// The cars of each number of the wheel, in steps back from the corner.
+const std::vector<ToyCar> kToyCars[] = {
+    {{1, "m", {-1, -1}}},
+    {{1, "m", {-1, 0}}, {2, "f", {0, -1}}},
+    {{1, "m", {0, 0}}, {2, "f", {-1, 0}}, {3, "f", {0, -1}}},
+    {{1, "m", {-1, 0}}, {2, "f", {0, -1}}, {3, "f", {-2, 0}}, {4, "m", {0, -2}}},
+    {{1, "m", {0, 0}}, {2, "f", {-1, 0}}, {3, "f", {0, -1}}, {4, "m", {-2, 0}}, {5, "m", {0, -2}}},
+    {{1, "m", {-1, 0}}, {2, "f", {0, -1}}, {3, "f", {-2, 0}}, {4, "m", {0, -2}}, {5, "m", {-3, 0}}, {6, "f", {0, -3}}},
+};
 
 std::string storedLoginKey() {
     return engine::Settings::getInstance()->getString(kLoginKey);
@@ -132,7 +157,8 @@ void VQTitleScene::createMaintenance(VQMaintenance* notice, VQMaintenanceType ty
     if (maintenance) placeLabel(screen, kFootnote, kFootnoteStyle, {240, 210});
     const TextStyle dateStyle{.font = "Helvetica-Bold", .size = maintenance ? 13.f : 18.f, .color = kDateColour};
     placeLabel(screen, notice->getDate(), dateStyle, {240, maintenance ? 223.f : 235.f});
-    // TODO: the board brings the toy wheel at (52, 37), whose every stop sends that many toy cars across.
+    screen->addChild(
+        VQRouletteLayer::create(VQRouletteLayerType6, this, -1, kToyWheelCentre, kToyWheelScale, true, false, -1));
     placeLabel(screen, notice->getDescription(), kDescriptionStyle, kDescriptionTopLeft);
     KELButtonView* reload = KELButtonView::buttonWithFile("mainte_btn_reload.png", this);
     reload->setPosition({kDesignCentre.x - reload->getContentSize().width / 2, kReloadBottom});
@@ -351,5 +377,26 @@ void VQTitleScene::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent
             start();
             break;
         default: break;
+    }
+}
+
+// ---- The toy wheel -------------------------------------------------------------------------------------------
+
+void VQTitleScene::rouletteLayerDidEndRotation(VQRouletteLayer* wheel) {
+    const int number = wheel->getDeme();
+    // The wheel is ready for the next spin at once, with a number of its own again.
+    wheel->stop();
+    wheel->setDeme(-1);
+    if (number < 1 || number > static_cast<int>(std::size(kToyCars))) return;
+    for (const ToyCar& toy : kToyCars[number - 1]) {
+        VQFriendCar* car = VQFriendCar::createWithColor(toy.colour, toy.sex, nullptr);
+        if (!car) continue;
+        car->setPosition({toy.start.x * kToyStep.x, toy.start.y * kToyStep.y});
+        car->setPlayerCarDirection(VQGameMapMoveRowDown);
+        car->setScale(kToyCarScale);
+        addChild(car);
+        car->runAction(engine::Sequence::create(
+            {engine::MoveBy::create(kToyDriveSeconds, {480 + 2 * kToyStep.x, 320 + 2 * kToyStep.y}),
+             engine::RemoveSelf::create()}));
     }
 }

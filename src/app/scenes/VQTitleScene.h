@@ -5,6 +5,7 @@
 #include "api/client/VQAPIDelegate.h"
 #include "app/resources/VQResourceManager.h"
 #include "app/widgets/VQErrorLayerDelegate.h"
+#include "app/widgets/VQRouletteLayerDelegate.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELView.h"
 
@@ -45,6 +46,7 @@ class VQTitleScene : public KelKit::KELView,
                      public KelKit::KELButtonViewDelegate,
                      public VQAPIDelegate,
                      public VQErrorLayerDelegate,
+                     public VQRouletteLayerDelegate,
                      public VQResourceManagerDelegate {
 public:
     static constexpr int kTag = 1000;
@@ -72,6 +74,8 @@ public:
 
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
     void errorLayerButtonPressed(VQErrorLayer* alert, VQErrorLayerButtonType button) override;
+    /// The toy wheel of the notice: each stop sends that many toy cars across the screen.
+    void rouletteLayerDidEndRotation(VQRouletteLayer* wheel) override;
 
     void getMaintenanceCompleted(picojson::object* result, VQAPIError* error) override;
     void getEntranceLimitCompleted(picojson::object* result, VQAPIError* error) override;

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
+#include "toolkit/views/KELButtonView.h"
 
 namespace {
 
@@ -64,4 +65,11 @@ void VQAvatarAnim::animBlowPopDown(engine::Node* node, float delay, Callback fir
                                              engine::MoveTo::create(kSettleSeconds, overshoot(place, place))}),
                       grow(0, end, kGrowSeconds), engine::Place::create(place)},
                      first, second);
+}
+
+void VQAvatarAnim::popOutAndRemove(engine::Node* node) {
+    if (!node) return;
+    node->setTag(engine::kNoTag);
+    if (auto* button = dynamic_cast<KelKit::KELButtonView*>(node)) button->setTouchEnable(false);
+    animBlowPopDown(node, 0, [](engine::Node* gone) { gone->removeFromParent(); });
 }

@@ -17,4 +17,7 @@ public:
     static void animBlowPopUp(engine::Node* node, float delay, Callback first = {}, Callback second = {});
     /// Out over a quarter of a second after the delay; the node ends at scale 0, back in its own place.
     static void animBlowPopDown(engine::Node* node, float delay, Callback first = {}, Callback second = {});
+    /// Pops a control out and takes it away. On its way out it bears no tag and takes no touch, so that a new
+    /// control may take its place at once.
+    static void popOutAndRemove(engine::Node* node);
 };

@@ -11,6 +11,7 @@
 #include "api/records/JsonReader.h"
 #include "board/VQGameLayer.h"
 #include "board/VQGameMapLayer.h"
+#include "engine/net/InMemoryHttp.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/TemporaryFolder.h"
@@ -44,6 +45,13 @@ protected:
         ASSERT_TRUE(player) << error;
         // The local server that the player runs in memory.
         g_oAPI.setServerURL("http://local.mirufo.invalid");
+        // Nothing to show at the start of play, and no news: the board is left to itself.
+        for (const char* path : {"/getTopicsInfo.api", "/getPresent.api"}) {
+            engine::InMemoryHttp::getInstance()->route(std::string("http://local.mirufo.invalid") + path,
+                                                       engine::HttpAnswer{200, R"({"status":"NG"})"});
+        }
+        engine::InMemoryHttp::getInstance()->route("http://local.mirufo.invalid/getTelop.api",
+                                                   engine::HttpAnswer{200, R"({"status":"OK","telop":[]})"});
         answers = engine::make<Answers>();
         g_oAPI.regist(answers, "みるく", "m");
         player->wait(0.2);

@@ -107,7 +107,7 @@ TEST_F(CarMove, ASkipJumpsToTheEndAndReportsItOnceAQuarterSecondLater) {
     player->wait(0.6);
     ASSERT_EQ(log->events.back(), "step 31");
     // The one-point border belongs to the outer button, which skips nothing.
-    player->tap({0.5f, 0.5f});
+    player->tap({479.5f, 160});
     player->wait(0.2);
     EXPECT_NE(log->events.back(), "end");
     player->tap({240, 160});

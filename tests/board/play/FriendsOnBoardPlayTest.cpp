@@ -93,8 +93,9 @@ TEST_F(BoardPlay, AFriendOnThePlayersSquareStandsAsideAndSeveralShareOneCarWithA
     VQGameMapLayer* view = mapView();
     engine::Node* cars = friendCars(view);
     ASSERT_EQ(cars->getChildrenCount(), 1u);
-    auto* car = cars->getChildByTag<VQFriendCar>(20);
-    ASSERT_NE(car, nullptr);
+    // Held: the board draws the cars again once the move has ended.
+    engine::Ref<VQFriendCar> car = cars->getChildByTag<VQFriendCar>(20);
+    ASSERT_NE(car.get(), nullptr);
     EXPECT_EQ(car->getColor(), 2);
     EXPECT_EQ(car->getPin(0), 2);
     EXPECT_TRUE(car->isAvoiding());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "api/records/VQAvatar.h"
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
@@ -28,7 +30,11 @@ TEST_F(ItemJourney, WearingFromTheBoxGoesToTheDressingRoomWhereEveryChoiceIsTrie
 
     // The take-off entry undresses the avatar at once; the foot tab keeps that choice.
     tap({230 + 12 + 25, 53 + 157 + 25});
-    EXPECT_FALSE(sees("item2_body_f.png"));
+    // The board's header keeps the avatar as the account wears it until the room closes.
+    const auto look = player->look();
+    EXPECT_FALSE(std::any_of(look.pictures.begin(), look.pictures.end(), [](const auto& seen) {
+        return seen.name.ends_with("item2_body_f.png") && seen.box.origin.x > 80;
+    }));
     ASSERT_TRUE(press("room_btn_item_on.png"));
     EXPECT_TRUE(reads("1個"));
     tap({230 + 12 + 25, 53 + 157 + 25});

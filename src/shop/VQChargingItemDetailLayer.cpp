@@ -1,0 +1,203 @@
+#include "shop/VQChargingItemDetailLayer.h"
+
+#include <climits>
+
+#include "api/records/VQAvatar.h"
+#include "app/widgets/Placing.h"
+#include "app/widgets/VQAvatarAnim.h"
+#include "app/widgets/VQGameWindow.h"
+#include "app/widgets/VQNotices.h"
+#include "engine/actions/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "shop/ShopParts.h"
+#include "shop/VQChargingItemData.h"
+#include "shop/VQChargingItemLayer.h"
+#include "toolkit/bridge/KELInAppPurchase.h"
+#include "toolkit/views/KELStringUtil.h"
+
+using KelKit::KELButtonView;
+using KelKit::KELView;
+
+namespace {
+
+constexpr Point kWindowCentre{240, 145};
+constexpr Point kPackLinePlace{240, 190};
+constexpr Point kCoinsPlace{285, 155};
+constexpr Point kCoinsBefore{257, 135};
+constexpr Point kCoinsAfter{330, 135};
+constexpr Point kWaitingMark{240, 40};
+constexpr float kButtonsY = 15;
+constexpr float kButtonsApart = 60;
+constexpr float kTurnSeconds = 0.2f;
+constexpr TextStyle kPackStyle{.font = "Helvetica-Bold", .size = 18, .color = {0, 0, 0}};
+constexpr auto kNotConfirmed = "通信エラーにより購入処理が完了できませんでした。";
+
+}  // namespace
+
+VQChargingItemDetailLayer::~VQChargingItemDetailLayer() {
+    VQInAppPurchaseManager* manager = VQInAppPurchaseManager::getInstance();
+    if (manager->getDelegate() == this) manager->setDelegate(nullptr);
+}
+
+bool VQChargingItemDetailLayer::init(VQChargingItemData* item) {
+    if (!KELView::init() || !item) return false;
+    VQInAppPurchaseManager::getInstance()->setDelegate(this);
+    m_itemData = item;
+    makeDetail(item);
+    return true;
+}
+
+void VQChargingItemDetailLayer::makeDetail(VQChargingItemData* item) {
+    placeBackdrop(this, this, kOverlayImage, kShield);
+    placeSprite(this, "itemshop_window_s1.png", kWindowCentre, 0, kWindow);
+    const std::string line = item->getName() + " " + KelKit::KELStringUtil::moneyFormat(item->getPrice(), "¥", "");
+    placeLabel(this, line, kPackStyle, kPackLinePlace, 0, kPackLine);
+    placeNumber(this, VQAvatar::getInstance()->getCoin(), kCountDigits, kAnchorRightMiddle, kCoinsPlace, 1, kCoins);
+    for (const auto& [tag, file, side] : {std::tuple{kBuy, "common_avatar_btn_buy.png", -1.f},
+                                          std::tuple{kCancel, "itembox_shop_btn_nobuy.png", 1.f}}) {
+        KELButtonView* button = placeButton(this, file, this, kPointZero, tag);
+        button->setPosition({kDesignCentre.x - button->getContentSize().width / 2 + side * kButtonsApart, kButtonsY});
+        VQAvatarAnim::animBlowPopUp(button, 0);
+    }
+    engine::Sprite* waiting = placeSprite(this, "common_loading_ic.png", kWaitingMark, kWaiting, kWaiting);
+    waiting->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360)));
+    waiting->setVisible(false);
+}
+
+void VQChargingItemDetailLayer::setWaiting(bool waiting) {
+    if (engine::Node* mark = getChildByTag(kWaiting)) mark->setVisible(waiting);
+}
+
+void VQChargingItemDetailLayer::setChoiceLive(bool live) {
+    setButtonLive(getChildByTag<KELButtonView>(kBuy), live);
+    setButtonLive(getChildByTag<KELButtonView>(kCancel), live);
+}
+
+void VQChargingItemDetailLayer::boughtItem() {
+    setChoiceLive(false);
+}
+
+void VQChargingItemDetailLayer::replaceChoiceWithClose() {
+    for (int tag : {kBuy, kCancel}) {
+        auto* button = getChildByTag<KELButtonView>(tag);
+        if (!button) continue;
+        button->setTouchEnable(false);
+        setButtonTint(button, false);
+        // Retagged at once, so that the close button below is the only one under its tag.
+        button->setTag(-1);
+        VQAvatarAnim::popOutAndRemove(button);
+    }
+    KELButtonView* close = placeButton(this, "friend_close.png", this, kPointZero, kCancel);
+    close->setPosition({kDesignSize.width - close->getContentSize().width, kButtonsY});
+    VQAvatarAnim::animBlowPopUp(close, 0);
+}
+
+void VQChargingItemDetailLayer::didEndCheckedForUI(VQInAppPurchaseManagerCheckType code) {
+    if (code != VQInAppPurchaseManagerCheckTypeOK) {
+        didEndFailedForUI(code);
+        return;
+    }
+    KelKit::KELInAppPurchase::buyItem(m_itemData->getProductID(), m_itemData->getConsumable(),
+                                      m_itemData->getRestore());
+}
+
+void VQChargingItemDetailLayer::didEndFailedForUI(int code) {
+    setWaiting(false);
+    const std::string refusal = VQInAppPurchaseManager::getErrorMessage(code);
+    if (refusal.empty()) {
+        // Called off, or the store failed: the player may buy again or cancel.
+        setChoiceLive(true);
+        return;
+    }
+    // The server said no: the refusal takes the pack's line, and only closing is left.
+    if (auto* line = getChildByTag<engine::Label>(kPackLine)) line->setString(refusal);
+    replaceChoiceWithClose();
+}
+
+void VQChargingItemDetailLayer::didEndAlertForUI() {
+    setWaiting(false);
+    setChoiceLive(true);
+}
+
+void VQChargingItemDetailLayer::didEndFailedRetryForUI(VQInAppPurchaseManagerRetryPurchaseData* record) {
+    m_retryPurchaseData = record;
+    setWaiting(false);
+    removeChildByTag(kRetryWindow);
+    VQGameWindow* window = VQGameWindow::create(VQGameWindowTypeText, nullptr, "", kOverlayImage);
+    window->addContent(kNotConfirmed, kPointZero);
+    // Besides the retry, a way out: the purchase stays on the device and is sent again at the next start.
+    window->addButton(this, "common_system_btn_retry.png", kRetry, "coinshop_btn_later.png", kLater);
+    addChild(window, INT_MAX, kRetryWindow);
+}
+
+void VQChargingItemDetailLayer::didEndTransactionForUI() {
+    m_isBought = true;
+    setWaiting(false);
+    removeChildByTag(kRetryWindow);
+    for (int tag : {kBuy, kCancel}) {
+        auto* button = getChildByTag<KELButtonView>(tag);
+        if (!button) continue;
+        button->setTouchEnable(false);
+        setButtonTint(button, false);
+        button->setTag(-1);
+        VQAvatarAnim::popOutAndRemove(button);
+    }
+    if (auto* window = getChildByTag<engine::Sprite>(kWindow)) {
+        window->setTexture(engine::TextureCache::shared().addImage("itemshop_window_s2.png"));
+    }
+    removeChildByTag(kPackLine);
+    removeChildByTag(kCoins);
+    // Worked out here; the shop asks the server for the account once the popup has closed.
+    const int before = VQAvatar::getInstance()->getCoin();
+    placeNumber(this, before, kCountDigits, kAnchorRightMiddle, kCoinsBefore);
+    placeNumber(this, static_cast<long long>(before) + m_itemData->getCoin() + m_itemData->getExtraCoin(), kCountDigits,
+                kAnchorRightMiddle, kCoinsAfter);
+    KELButtonView* close = placeButton(this, "friend_close.png", this, kPointZero, kCancel);
+    close->setPosition({kDesignSize.width - close->getContentSize().width, kButtonsY});
+    VQAvatarAnim::animBlowPopUp(close, 0);
+}
+
+void VQChargingItemDetailLayer::hideDetail() {
+    fadeOutChildren(this, 0.25f, {kCancel, kBuy});
+}
+
+void VQChargingItemDetailLayer::callDelegate() {
+    VQInAppPurchaseManager* manager = VQInAppPurchaseManager::getInstance();
+    if (manager->getDelegate() == this) manager->setDelegate(nullptr);
+    if (auto* delegate = m_delegate.get()) delegate->vqChargingItemDetailOnBack(this, m_isBought);
+}
+
+void VQChargingItemDetailLayer::close() {
+    if (m_isClosing) return;
+    m_isClosing = true;
+    // Nothing more is bought while the popup goes.
+    setButtonLive(getChildByTag<KELButtonView>(kBuy), false);
+    if (auto* cancel = getChildByTag<KELButtonView>(kCancel)) cancel->setTouchEnable(false);
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { hideDetail(); }),
+         engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { callDelegate(); })}));
+}
+
+void VQChargingItemDetailLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {
+    onReleaseInside(button, event, [this](int tag) {
+        switch (tag) {
+            case kCancel: close(); return true;
+            case kBuy:
+                setWaiting(true);
+                boughtItem();
+                VQInAppPurchaseManager::getInstance()->checkChargingItem(m_itemData->getID());
+                return true;
+            case kRetry:
+                setWaiting(true);
+                VQInAppPurchaseManager::getInstance()->retryPurchase(m_retryPurchaseData);
+                removeChildByTag(kRetryWindow);
+                return true;
+            case kLater:
+                removeChildByTag(kRetryWindow);
+                close();
+                return true;
+            default: return false;
+        }
+    });
+}

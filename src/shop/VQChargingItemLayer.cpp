@@ -1,0 +1,257 @@
+#include "shop/VQChargingItemLayer.h"
+
+#include <algorithm>
+
+#include "api/client/VQAPI.h"
+#include "api/records/JsonReader.h"
+#include "app/widgets/Placing.h"
+#include "app/widgets/VQLayer.h"
+#include "app/widgets/VQNotices.h"
+#include "engine/actions/Action.h"
+#include "shop/ShopHost.h"
+#include "shop/ShopList.h"
+#include "shop/ShopParts.h"
+#include "shop/VQChargingItemData.h"
+#include "shop/VQChargingItemDetailLayer.h"
+#include "shop/VQShopLayer.h"
+#include "toolkit/bridge/KELInAppPurchase.h"
+#include "toolkit/bridge/KELPlatformUtil.h"
+
+using KelKit::KELButtonView;
+using KelKit::KELScrollView;
+using KelKit::KELView;
+
+namespace {
+
+constexpr Point kBuyPlace{352, 12};
+constexpr Point kCloseMark{108, 243};
+constexpr Point kChargedCount{278, 177};
+constexpr Point kFreeCount{278, 147};
+constexpr float kPopupZ = 1;
+constexpr float kBalanceZ = 2;
+// The note under the packs is this much taller than a pack's row.
+constexpr int kNoteExtra = 66;
+constexpr int kRowHeight = 55;
+constexpr int kRowGap = 5;
+// Up to this many entries the list does not scroll and is laid out from the top.
+constexpr int kFixedEntries = 4;
+
+}  // namespace
+
+// ---- The row -------------------------------------------------------------------------------------------------
+
+bool VQChargingItemCellLayer::init(VQChargingItemData* item, VQChargingItemCellLayerDelegate* delegate) {
+    if (!KELView::init() || !item) return false;
+    m_data = item;
+    m_delegate = delegate;
+    setContentSize(kSize);
+    if (item->getID() < 1) {
+        placeButton(this, "coinshop_note.png", this, kPointZero)->setTouchEnable(false);
+    } else {
+        const std::string picture = "coinshop_list_back" + std::to_string(item->getMarketItemID()) + ".png";
+        setButtonLive(placeButton(this, picture, this, kPointZero, kPicture), false);
+        setButtonLive(placeButton(this, "coinshop_btn_buy.png", this, kBuyPlace, kBuy), false);
+    }
+    checkBuyable();
+    return true;
+}
+
+void VQChargingItemCellLayer::checkBuyable() {
+    auto* picture = getChildByTag<KELButtonView>(kPicture);
+    auto* buy = getChildByTag<KELButtonView>(kBuy);
+    if (!picture || !buy) return;
+    if (m_data->getSoldout()) {
+        setButtonTint(picture, true);
+        setButtonLive(buy, false);
+    } else if (KelKit::KELInAppPurchase::getIsPurchase(m_data->getProductID())) {
+        setButtonTint(picture, false);
+        setButtonLive(buy, false);
+    } else {
+        setButtonTint(picture, false);
+        setButtonLive(buy, true);
+    }
+}
+
+void VQChargingItemCellLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {
+    if (event != KelKit::KELButtonViewEventTouchUpInside || !button || button->getTag() != kBuy) return;
+    m_data->setRestore(false);
+    if (auto* delegate = m_delegate.get()) delegate->selectChargingItemCell(m_data);
+}
+
+// ---- The shop ------------------------------------------------------------------------------------------------
+
+bool VQChargingItemLayer::init(VQChargingItemLayerFromType from, VQChargingItemLayerDelegate* delegate) {
+    if (!KELView::init()) return false;
+    m_fromType = from;
+    m_delegate = delegate;
+    // A row that comes into the window shows whether it can be bought now.
+    m_window.setOnAttach([](engine::Node* row) {
+        if (auto* cell = dynamic_cast<VQChargingItemCellLayer*>(row)) cell->checkBuyable();
+    });
+    g_oAPI.getChargingItem(this);
+    show();
+    return true;
+}
+
+KELView* VQChargingItemLayer::frame() const {
+    return getChildByTag<KELView>(kFrame);
+}
+
+void VQChargingItemLayer::show() {
+    if (KELView* old = frame()) old->removeFromParent();
+    KELView* view = KELView::create();
+    placeButton(view, kOverlayImage, this, kPointZero);
+    placeSprite(view, "coinshop_back.png", kDesignCentre);
+    KELButtonView* back = placeButton(view, "coinshop_btn_back.png", this, kPointZero, kBack);
+    back->setPosition({5, kDesignSize.height - back->getContentSize().height - 5});
+    KELButtonView* balance = placeButton(view, "coinshop_btn_check.png", this, kPointZero, kBalance);
+    const Size size = balance->getContentSize();
+    balance->setPosition({kDesignSize.width - size.width - 5, kDesignSize.height - size.height - 5});
+    addChild(view, 0, kFrame);
+}
+
+int VQChargingItemLayer::contentHeight(int count) {
+    return kRowHeight * count + kNoteExtra + kRowGap * (count - 1);
+}
+
+float VQChargingItemLayer::rowY(int index, int count) {
+    const bool last = index == count - 1;
+    if (count > kFixedEntries) {
+        // Built from the bottom: the note lies at 0, each pack above it.
+        return static_cast<float>((kRowHeight + kRowGap) * (count - 1 - index) + (last ? 0 : kNoteExtra));
+    }
+    const float viewport = kViewport.height;
+    return viewport - kRowHeight * (index + 1) - kRowGap * index - (last ? kNoteExtra : 0);
+}
+
+void VQChargingItemLayer::setData(const std::vector<engine::Ref<VQChargingItemData>>& items) {
+    m_itemList = items;
+    std::vector<engine::Ref<engine::Node>> rows;
+    const int count = static_cast<int>(items.size());
+    for (int i = 0; i < count; ++i) {
+        VQChargingItemCellLayer* row = VQChargingItemCellLayer::create(items[i], this);
+        row->setPosition({0, rowY(i, count)});
+        rows.emplace_back(row);
+    }
+    m_window.setRows(std::move(rows));
+}
+
+KELScrollView* VQChargingItemLayer::makeScroll(int start) {
+    const int count = static_cast<int>(m_window.getRows().size());
+    const int height = count > kFixedEntries ? contentHeight(count) : static_cast<int>(kViewport.height);
+    KELScrollView* list = makeShopList(kViewport, static_cast<float>(height), this);
+    m_window.attach(list, start);
+    return list;
+}
+
+void VQChargingItemLayer::rebuild() {
+    m_selectedItem = nullptr;
+    KELView* view = frame();
+    if (!view) return;
+    view->removeChildByTag(kList);
+    // A reload may bring fewer packs: the window and the offset stay within the new list.
+    m_firstCellIndex = fittingFirst(m_firstCellIndex, static_cast<int>(m_window.getRows().size()), kWindow.attached);
+    KELScrollView* list = makeScroll(m_firstCellIndex);
+    if (!m_isFirstBuild) {
+        const float height = list->getViewSize().height;
+        const float lowest = kViewport.height - height;
+        list->setViewOffset({0, std::clamp(m_viewOffset.y, std::min(lowest, 0.f), 0.f)});
+    }
+    list->setPosition(kListPlace);
+    view->addChild(list, 0, kList);
+    kelScrollViewDidScroll(list);
+    m_isFirstBuild = false;
+}
+
+void VQChargingItemLayer::kelScrollViewDidScroll(KELScrollView* view) {
+    if (!view) return;
+    m_viewOffset = view->getViewOffset();
+    const int count = static_cast<int>(m_window.getRows().size());
+    m_window.follow(view, contentHeight(count) - static_cast<int>(kViewport.height), kWindow.attached);
+    m_firstCellIndex = m_window.getFirst();
+}
+
+void VQChargingItemLayer::kelScrollViewDidMotion(KELScrollView* view) {
+    if (view) m_viewOffset = view->getViewOffset();
+}
+
+void VQChargingItemLayer::getChargingItemCompleted(picojson::object* result, VQAPIError* error) {
+    const Answer answer{result, error};
+    if (!answer.ok()) return;
+    auto items = readAll<VQChargingItemData>(answer.objects("chargingitem"));
+    // The note under the packs is an entry of its own, with nothing set.
+    items.emplace_back(VQChargingItemData::create());
+    setData(items);
+    rebuild();
+}
+
+void VQChargingItemLayer::getChargingItemConfirmCompleted(picojson::object* result, VQAPIError* error) {
+    const Answer answer{result, error};
+    if (!answer.ok()) return;
+    showChargingItemConfirm(answer.integer("chargecount"), answer.integer("freecount"));
+}
+
+void VQChargingItemLayer::getStatusCompleted(picojson::object*, VQAPIError*) {
+    // The request client has written the new coins into the account already.
+}
+
+void VQChargingItemLayer::showChargingItemConfirm(int chargeCount, int freeCount) {
+    removeChildByTag(kBalanceView);
+    KELView* view = KELView::create();
+    placeBackdrop(view, this);
+    KELButtonView* window = placeButtonCentred(view, "coinshop_window_s.png", this, kDesignCentre, kBalanceWindow);
+    window->setTouchDownEffectEnable(false);
+    placeSprite(view, "common_avatar_get_close.png", kCloseMark);
+    placeNumber(view, chargeCount, kCountDigits, kAnchorRightMiddle, kChargedCount);
+    placeNumber(view, freeCount, kCountDigits, kAnchorRightMiddle, kFreeCount);
+    addChild(view, kBalanceZ, kBalanceView);
+}
+
+void VQChargingItemLayer::selectChargingItemCell(VQChargingItemData* item) {
+    if (auto* list = frame() ? frame()->getChildByTag<KELScrollView>(kList) : nullptr) {
+        m_viewOffset = list->getViewOffset();
+    }
+    m_selectedItem = item;
+    callNextStep(this, [this] { showConfirm(); });
+    playButtonSound();
+}
+
+void VQChargingItemLayer::selectChargingItemCellDetail(VQChargingItemData*) {}
+
+void VQChargingItemLayer::showConfirm() {
+    VQChargingItemData* item = m_selectedItem;
+    if (!item) return;
+    VQChargingItemDetailLayer* popup = VQChargingItemDetailLayer::create(item);
+    popup->setDelegate(this);
+    addChild(popup, kPopupZ);
+}
+
+void VQChargingItemLayer::vqChargingItemDetailOnBack(VQChargingItemDetailLayer* popup, bool bought) {
+    if (bought) {
+        g_oAPI.getStatus(this);
+        if (VQChargingItemData* item = m_selectedItem) KelKit::KELPushNotification::cancel(item->getMarketItemID());
+    }
+    if (popup) popup->removeFromParent();
+    m_selectedItem = nullptr;
+    g_oAPI.getChargingItem(this);
+}
+
+void VQChargingItemLayer::end() {
+    leave(this);
+}
+
+void VQChargingItemLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {
+    onReleaseInside(button, event, [this](int tag) {
+        switch (tag) {
+            case kBack:
+                if (VQLayer* host = hostOf(this)) host->addLayer(VQShopLayer::create());
+                callNextStep(this, [this] { end(); });
+                return true;
+            case kBalance: g_oAPI.getChargingItemConfirm(this); return true;
+            case kBalanceWindow:
+                if (KELView* view = getChildByTag<KELView>(kBalanceView)) fadeOutChildrenAndRemove(view, FadeAway{});
+                return true;
+            default: return false;
+        }
+    });
+}

@@ -1,0 +1,114 @@
+// A new player makes a friend by invite code and finds the friend in the rankings, by real taps on the real game
+// against the local server.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/support/TemporaryFolder.h"
+#include "tools/player/Player.h"
+
+namespace {
+
+using mirufo::drive::Look;
+using mirufo::drive::Player;
+
+std::string baseName(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool sees(const Look& look, const std::string& picture) {
+    return std::any_of(look.pictures.begin(), look.pictures.end(),
+                       [&](const auto& seen) { return baseName(seen.name) == picture; });
+}
+
+bool reads(const Look& look, const std::string& text) {
+    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
+}
+
+bool waitFor(Player& player, const std::string& picture, double limit = 30) {
+    for (double waited = 0; waited < limit; waited += 0.1) {
+        if (sees(player.look(), picture)) {
+            player.wait(0.5);
+            return true;
+        }
+        player.wait(0.1);
+    }
+    return false;
+}
+
+TEST(FriendsJourney, ANewPlayerAddsAComputerPlayerByCodeAndMeetsItInTheHubAndTheRanking) {
+    mirufo::test::TemporaryFolder folder;
+    mirufo::host::Options options;
+    options.dataDir = (folder / "data").string();
+    options.assetDir = MIRUFO_ASSET_DIR;
+    options.seed = 5;
+    std::string error;
+    auto player = Player::start(options, error);
+    ASSERT_TRUE(player) << error;
+
+    ASSERT_TRUE(waitFor(*player, "start_text_name.png"));
+    if (sees(player->look(), "tutorial_start.png")) {
+        player->tap({240, 160});
+        player->wait(0.5);
+    }
+    player->tap({240, 186});
+    ASSERT_TRUE(player->type("みるこ"));
+    ASSERT_TRUE(player->press("common_game_btn_next.png"));
+    ASSERT_TRUE(waitFor(*player, "start_pin_women.png"));
+    ASSERT_TRUE(player->press("start_pin_women.png"));
+    ASSERT_TRUE(waitFor(*player, "start_car_red.png"));
+    ASSERT_TRUE(player->press("start_car_red.png"));
+    ASSERT_TRUE(waitFor(*player, "start_btn_start.png"));
+    ASSERT_TRUE(player->press("start_btn_start.png"));
+    ASSERT_TRUE(waitFor(*player, "main_menu_close.png"));
+    player->wait(2);
+
+    // The menu's badge counts the computer players' welcome.
+    ASSERT_TRUE(player->press("main_menu_close.png"));
+    player->wait(1);
+    EXPECT_TRUE(reads(player->look(), "2"));
+    ASSERT_TRUE(player->press("main_menu_btn_friend.png"));
+    ASSERT_TRUE(waitFor(*player, "friend_back.png"));
+    EXPECT_TRUE(reads(player->look(), "0人"));
+
+    ASSERT_TRUE(player->press("friend_btn_add.png"));
+    ASSERT_TRUE(waitFor(*player, "friend_detail_text.png"));
+    player->tap({240, 150});
+    ASSERT_TRUE(player->type("com01"));
+    ASSERT_TRUE(player->press("friend_btn_ok.png"));
+    player->wait(1);
+    ASSERT_TRUE(reads(player->look(), "はなこ"));
+    ASSERT_TRUE(player->press("friend_btn_yes.png"));
+    ASSERT_TRUE(waitFor(*player, "friend_end1.png"));
+    ASSERT_TRUE(player->press("friend_end1.png"));
+    player->wait(1);
+    EXPECT_FALSE(sees(player->look(), "friend_detail_text.png"));
+    // The hub keeps its list after adding; it shows the new friend the next time it opens.
+    ASSERT_TRUE(player->press("common_avatar_btn_back.png"));
+    player->wait(1);
+    ASSERT_TRUE(player->press("main_menu_btn_friend.png"));
+    ASSERT_TRUE(waitFor(*player, "friend_back.png"));
+    player->wait(0.5);
+    const Look hub = player->look();
+    EXPECT_TRUE(reads(hub, "2人"));
+    EXPECT_TRUE(reads(hub, "はなこ"));
+    ASSERT_TRUE(player->press("common_avatar_btn_return.png"));
+    player->wait(1);
+
+    ASSERT_TRUE(player->press("main_menu_btn_ranking.png"));
+    ASSERT_TRUE(waitFor(*player, "ranking_back.png"));
+    ASSERT_TRUE(player->press("ranking_btn_friend_off2.png"));
+    player->wait(0.5);
+    const Look ranking = player->look();
+    EXPECT_TRUE(reads(ranking, "みるこ"));
+    EXPECT_TRUE(reads(ranking, "はなこ"));
+    EXPECT_TRUE(reads(ranking, "1回目の人生"));
+    ASSERT_TRUE(player->press("common_avatar_btn_back.png"));
+    player->wait(1);
+    EXPECT_FALSE(sees(player->look(), "ranking_back.png"));
+}
+
+}  // namespace
