@@ -1,7 +1,7 @@
 #pragma once
 
-// A player of LOVE time for the journeys: the real game, started and registered through its own screens, with the
-// lobby opened on the board, and the steps of a whole LOVE time played by taps: inviting or accepting, the
+// A player of LOVE time for the journeys: the real game, started and registered through its own screens, the lobby
+// opened with the board's LOVE button, and the steps of a whole LOVE time played by taps: inviting or accepting, the
 // stopwatch game, the proposal whichever side the server gives the player, and the births.
 
 #include <gtest/gtest.h>
@@ -120,11 +120,44 @@ public:
         dismissStartChain();
     }
 
-    /// Opens the lobby on the board, as its LOVE button does while LOVE time is on, and waits for its list.
+    /// Taps the board's LOVE button once LOVE time is on, and waits for the lobby's list.
     void openLobby() {
-        m_lobby = VQGameBridalLayer::create();
-        m_lobby->setTag(VQGameLayer::kLoveTimeViewTag);
-        VQGameLayer::getInstance()->addLayer(m_lobby, VQLayerShowTypeReplace);
+        VQGameLayer* board = VQGameLayer::getInstance();
+        // The start of play goes first: its windows and reward popups close at their buttons.
+        if (!until(
+                [&] {
+                    if (sees("main_btn_lovetime.png") && !VQAvatarLayer::getInstance()->getCurrentView() &&
+                        !board->getCurrentView()) {
+                        return true;
+                    }
+                    for (const char* button : kClosingButtons) {
+                        if (sees(button)) {
+                            press(button);
+                            break;
+                        }
+                    }
+                    return false;
+                },
+                90)) {
+            fail("LOVE time never opened");
+            return;
+        }
+        // Its opening animation goes first.
+        until([&] { return !sees("lovetime_anim_title.png"); }, 20);
+        idle(1);
+        VQManualLayer::getInstance()->hide();
+        ASSERT_TRUE(until(
+            [&] {
+                if (auto* lobby =
+                        dynamic_cast<VQGameBridalLayer*>(board->getLayerWithTag(VQGameLayer::kLoveTimeViewTag))) {
+                    m_lobby = lobby;
+                    return true;
+                }
+                if (sees("main_btn_lovetime.png")) press("main_btn_lovetime.png");
+                return false;
+            },
+            20))
+            << "no lobby";
         ASSERT_TRUE(until([&] { return m_lobby->getEntryList().has_value(); }, 30)) << "no list";
         idle(0.5);
         VQManualLayer::getInstance()->hide();
@@ -324,6 +357,12 @@ public:
 
 private:
     LovePlayer(std::unique_ptr<drive::Player> player, bool paced) : m_player(std::move(player)), m_paced(paced) {}
+
+    /// What closes the windows of the start of play.
+    static constexpr const char* kClosingButtons[] = {
+        "common_avatar_itemget1.png", "common_avatar_get_close.png", "common_game_btn_close.png",
+        "propose_btn_ok.png",         "event_present_btn_on.png",    "common_avatar_btn_back.png",
+    };
 
     static std::string baseName(const std::string& name) {
         const auto slash = name.find_last_of('/');

@@ -25,7 +25,7 @@ TEST(LoveJourney, AManAloneMeetsAComputerPlayerPlaysUntilTheyMayProposeMarriesHe
     fixGame(data, 2);
     auto man = LovePlayer::start(data, 7);
     ASSERT_TRUE(man);
-    man->registerLife({"たろう", "start_pin_men.png", "start_car_blue.png"});
+    man->registerLife({"みるお", "start_pin_men.png", "start_car_blue.png"});
     man->openLobby();
     ASSERT_TRUE(man->waitForParticipant("はるか", 10));
 

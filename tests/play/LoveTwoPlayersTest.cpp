@@ -28,8 +28,8 @@ extern char** environ;
 namespace mirufo::test {
 namespace {
 
-constexpr auto kMan = "たろう";
-constexpr auto kWoman = "はなこ";
+constexpr auto kMan = "みるお";
+constexpr auto kWoman = "みるな";
 constexpr int kDropped = 3;
 
 /// A program of the test's own, its output kept in a file.
@@ -150,6 +150,7 @@ std::unique_ptr<Process> startPlayer(const fs::path& folder, const Servers& serv
         folder / (role + ".log"));
 }
 
+/// The account of the nickname; the players take names that no computer player has.
 picojson::object accountOf(const picojson::value& state, const std::string& nickname) {
     for (const auto& entry : state.get("accounts").get<picojson::array>()) {
         if (entry.get("avatar").get("nickname").to_str() == nickname) return entry.get<picojson::object>();
