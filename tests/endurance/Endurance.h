@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/bench/Tour.h"
+
+namespace mirufo::test {
+
+using drive::Player;
+
+/// The seed of a run: MIRUFO_SEED when it is set, so that a failure replays, else the test's own.
+std::uint64_t runSeed(std::uint64_t fallback);
+/// How far a run goes: MIRUFO_SOAK (a factor, 1 by default) times the short run that CI makes.
+double soakFactor();
+
+/// The game on the local server, from a data folder; null, with the reason in the test's failure, when it
+/// cannot start.
+std::unique_ptr<Player> startPlayer(const std::filesystem::path& data, std::uint64_t seed);
+/// Starts the game on those options.
+std::unique_ptr<Player> startPlayer(const host::Options& options);
+
+/// Assets asked for and not found, but those that are not made yet.
+std::vector<std::string> missingAssets(Player& player);
+
+/// A screenshot for a failure, in the temporary folder, and its path with the pictures on show.
+std::string keepShot(Player& player, const std::string& name);
+
+}  // namespace mirufo::test
