@@ -267,8 +267,8 @@ def talk():
     pink = STYLES["pink"]
     return [
         # The text of the balloon is drawn by the game at its left, in pink.
-        Balloon("talk_back.png", (180, 36), ("#FFFFFF", "#FFF2F7"), pink.top),
-        Balloon("lovetime_info.png", (180, 36), (pink.top, pink.bottom), pink.edge, "LOVEタイム開催中！", "💕"),
+        Balloon("talk_back.png", (180, 32), ("#FFFFFF", "#FFF2F7"), pink.top),
+        Balloon("lovetime_info.png", (180, 32), (pink.top, pink.bottom), pink.edge, "LOVEタイム開催中！", "💕"),
     ]
 
 
