@@ -134,6 +134,8 @@ TEST_F(TurnPlay, APayDayWaitsOnlyForAWindowAndOpensOneAMove) {
     EXPECT_EQ(window()->getMoney(), 2500);
     EXPECT_EQ(window()->getType(), VQGameEventTypeKyuyo);
     EXPECT_TRUE(mapNode->isPaused());
+    player->wait(1);
+    shot("payday.png");
     // A second pay day of the same move opens nothing.
     board->mapLayerDidStepPlayerCar(view, payDay);
     EXPECT_EQ(board->getQueueCount(), 0);
@@ -167,6 +169,8 @@ TEST_F(TurnPlay, APayDayWaitsOnlyForAWindowAndOpensOneAMove) {
         ASSERT_NE(window(), nullptr);
         EXPECT_EQ(window()->getImageID(), 11);
         EXPECT_EQ(window()->getContent().empty(), stage == 0);
+        player->wait(1);
+        shot("payday_none" + std::to_string(stage) + ".png");
         close();
     }
 }
