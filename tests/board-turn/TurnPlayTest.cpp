@@ -37,6 +37,7 @@ TEST_F(TurnPlay, AFlungWheelMovesTheCarByTheServersSquaresAndTheTurnEndsWithTheH
     player->wait(0.2);
     ASSERT_NE(wheel(), nullptr);
     EXPECT_FALSE(handShows());
+    shot("board_wheel.png");
     // The wheel shows already: no second one comes.
     VQRouletteLayer* first = wheel();
     board->showRoulette();
