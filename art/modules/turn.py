@@ -13,7 +13,7 @@ from modules.board import Particles
 from modules.widgets import CREAM_BODY, Fill, Window
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 3
+LOOK = 4
 
 # The two looks of a life: a boy's sky, a girl's pink.
 SEXES = {"m": "sky", "f": "pink"}
@@ -56,6 +56,10 @@ class HeaderBack(Picture):
             ctx.arc(86 + i * 14, band - 5, 1.4, 0, 2 * math.pi)
             draw.colour(ctx, WHITE, 0.45)
             ctx.fill()
+        # A deeper plate under the nickname, whose white writing would fade into the light band.
+        draw.rounded_rect(ctx, 76, 2.5, 154, 17, 8.5)
+        draw.colour(ctx, s.edge, 0.55)
+        ctx.fill()
         # Fields: the job at the left, the money at the right (the coin button sits between them), the stats above.
         # The job and the money are written in boxes from 20 to 40 below the top edge, their lines in the middle.
         for x, y, fw, fh in ((74, 20.5, 156, 19), (258, 20.5, 154, 19)):
