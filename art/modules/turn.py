@@ -13,7 +13,7 @@ from modules.board import Particles
 from modules.widgets import CREAM_BODY, Fill, Window
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 2
+LOOK = 4
 
 # The two looks of a life: a boy's sky, a girl's pink.
 SEXES = {"m": "sky", "f": "pink"}
@@ -56,8 +56,13 @@ class HeaderBack(Picture):
             ctx.arc(86 + i * 14, band - 5, 1.4, 0, 2 * math.pi)
             draw.colour(ctx, WHITE, 0.45)
             ctx.fill()
+        # A deeper plate under the nickname, whose white writing would fade into the light band.
+        draw.rounded_rect(ctx, 76, 2.5, 154, 17, 8.5)
+        draw.colour(ctx, s.edge, 0.55)
+        ctx.fill()
         # Fields: the job at the left, the money at the right (the coin button sits between them), the stats above.
-        for x, y, fw, fh in ((74, 17.5, 156, 17.5), (258, 17.5, 154, 17.5)):
+        # The job and the money are written in boxes from 20 to 40 below the top edge, their lines in the middle.
+        for x, y, fw, fh in ((74, 20.5, 156, 19), (258, 20.5, 154, 19)):
             draw.rounded_rect(ctx, x, y, fw, fh, fh / 2)
             draw.colour(ctx, PAPER, 0.93)
             ctx.fill_preserve()
@@ -95,54 +100,61 @@ def _rgb(hex_colour, alpha=1.0):
 
 
 class Tab(Picture):
-    """A small rounded tab of the deep colour of the sex, for white writing: the square counter under the header."""
+    """A small rounded tab of the deep colour of the sex, for white writing: the square counter under the header.
+    Its body lies `body` = (top, height) within the picture, so that the writing placed on it sits in its middle."""
 
-    def __init__(self, name, size, sex, emoji=None):
+    def __init__(self, name, size, sex, body):
         super().__init__(name, size)
         self.sex = sex
-        self.emoji = emoji
+        self.body = body
         self.look = LOOK
 
     def draw(self, ctx):
         s = style(SEXES[self.sex])
-        w, h = self.size
-        shape = lambda: draw.rounded_rect(ctx, 1.5, 1, w - 3, h - 3.5, (h - 3.5) / 2)  # noqa: E731
+        w = self.size[0]
+        top, h = self.body
+        shape = lambda: draw.rounded_rect(ctx, 1.5, top, w - 3, h, h / 2)  # noqa: E731
         draw.drop_shadow(ctx, shape, offset=1.5, alpha=0.3)
         shape()
-        _fill(ctx, mix(s.bottom, s.edge, 0.35), s.edge, 1, h - 2.5)
+        _fill(ctx, mix(s.bottom, s.edge, 0.35), s.edge, top, top + h)
         ctx.fill_preserve()
         draw.colour(ctx, WHITE)
         ctx.set_line_width(1.6)
         ctx.stroke()
-        if self.emoji:
-            draw.emoji(ctx, self.emoji, (11, (h - 2.5) / 2), h * 0.62)
 
 
 class DashboardTab(Picture):
     """A value of the left dashboard: a tab out of the screen's left edge with the value's emoji, and a dark field
-    that the white number sits on, right-aligned at x 68."""
+    that the white number sits on, right-aligned at x 68. The number sits `drop` points below the picture's middle,
+    and so does the tab."""
 
-    def __init__(self, name, sex, emoji):
-        super().__init__(name, (76, 20))
+    BODY = 20
+
+    def __init__(self, name, sex, emoji, drop):
+        super().__init__(name, (76, 32))
         self.sex = sex
         self.emoji = emoji
+        self.drop = drop
         self.look = LOOK
 
     def draw(self, ctx):
         s = style(SEXES[self.sex])
         w, h = self.size
-        shape = lambda: draw.rounded_rect(ctx, -12, 1, w + 10.5, h - 3, (h - 3) / 2)  # noqa: E731
+        mid = h / 2 + self.drop
+        top, body = mid - self.BODY / 2, self.BODY
+        shape = lambda: draw.rounded_rect(ctx, -12, top, w + 10.5, body, body / 2)  # noqa: E731
         draw.drop_shadow(ctx, shape, offset=1.5, alpha=0.3)
         shape()
-        _fill(ctx, s.top, s.bottom, 1, h - 2)
+        _fill(ctx, s.top, s.bottom, top, top + body)
         ctx.fill_preserve()
         draw.colour(ctx, s.edge)
         ctx.set_line_width(1.8)
         ctx.stroke()
-        draw.rounded_rect(ctx, 21, 3.5, w - 25, h - 8, (h - 8) / 2)
+        field = body - 4
+        draw.rounded_rect(ctx, 21, mid - field / 2, w - 25, field, field / 2)
         draw.colour(ctx, mix(s.edge, INK, 0.35), 0.8)
         ctx.fill()
-        draw.emoji(ctx, self.emoji, (11, h / 2 - 1), 14)
+        draw.emoji(ctx, self.emoji, (11, mid), 14)
 
 
 class CoinButton(Picture):
@@ -685,10 +697,11 @@ def assets():
     for sex in SEXES:
         header += [
             HeaderBack(f"main_status_back_{sex}.png", sex),
-            Tab(f"main_status_masu_back_{sex}.png", (100, 22), sex, "🚗"),
-            DashboardTab(f"main_coin_back_{sex}.png", sex, "🪙"),
-            DashboardTab(f"main_point_back_{sex}.png", sex, "🌟"),
-            DashboardTab(f"main_loveticket_back_{sex}.png", sex, "🎫"),
+            # The counter is written 3 points below the tab's middle, on a body 20 high.
+            Tab(f"main_status_masu_back_{sex}.png", (100, 30), sex, (8, 20)),
+            DashboardTab(f"main_coin_back_{sex}.png", sex, "🪙", 3),
+            DashboardTab(f"main_point_back_{sex}.png", sex, "🌟", 4),
+            DashboardTab(f"main_loveticket_back_{sex}.png", sex, "🎫", 2),
         ]
     stock = [RouletteButton("menu_game_roulette.png")]
     stock += [RouletteButton(f"menu_game_roulette_ticket{n}.png", n) for n in range(1, 11)]
@@ -734,7 +747,8 @@ def assets():
         MenuButton("main_btn_submenu.png"),
         *menu,
         *balloons,
-        TickerStrip("common_game_window_back.png", (256, 22)),
+        # Clear of the spin-stock badge at its left.
+        TickerStrip("common_game_window_back.png", (240, 22)),
         *status,
         *money,
         lovetime_animation(),

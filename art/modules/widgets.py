@@ -188,8 +188,9 @@ def rewards():
 class Balloon(Picture):
     """The avatar's speech balloon, its tail pointing up and left at the avatar; its text is the game's."""
 
-    def __init__(self, name, size, body, edge, caption=None, emoji=None):
+    def __init__(self, name, size, body, edge, caption=None, emoji=None, inset=(1.5, 2.5)):
         super().__init__(name, size)
+        self.inset = inset
         self.body = body
         self.edge = edge
         self.caption = caption
@@ -198,7 +199,8 @@ class Balloon(Picture):
 
     def draw(self, ctx):
         w, h = self.size
-        box = (7, 1.5, w - 8.5, h - 4)
+        top, below = self.inset
+        box = (7, top, w - 8.5, h - top - below)
 
         def shape():
             draw.rounded_rect(ctx, *box, h / 2 - 3)
@@ -267,8 +269,9 @@ def talk():
     pink = STYLES["pink"]
     return [
         # The text of the balloon is drawn by the game at its left, in pink.
-        Balloon("talk_back.png", (180, 36), ("#FFFFFF", "#FFF2F7"), pink.top),
-        Balloon("lovetime_info.png", (180, 36), (pink.top, pink.bottom), pink.edge, "LOVEタイム開催中！", "💕"),
+        # The talk holds two lines of hints; the notice, one line, stays clear of the job name above it.
+        Balloon("talk_back.png", (180, 34), ("#FFFFFF", "#FFF2F7"), pink.top, inset=(0.5, 2)),
+        Balloon("lovetime_info.png", (180, 32), (pink.top, pink.bottom), pink.edge, "LOVEタイム開催中！", "💕"),
     ]
 
 

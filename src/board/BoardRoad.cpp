@@ -44,32 +44,33 @@ TracedRoad traceRoad(const std::function<bool(Point)>& isRoad, Point start, int 
     TracedRoad road;
     if (squares <= 0) return road;
     const auto count = static_cast<std::size_t>(squares);
-    road.tiles.assign(count, Point{});
-    road.directions.assign(count, VQGameMapMoveNone);
-    road.shapes.assign(count, 0);
-    road.tiles[0] = start;
-    road.directions[0] = VQGameMapMoveRowUp;
+    road.masuTilePositions.assign(count, Point{});
+    road.masuMoveDirections.assign(count, VQGameMapMoveNone);
+    road.masuRoadShapes.assign(count, 0);
+    road.masuTilePositions[0] = start;
+    road.masuMoveDirections[0] = VQGameMapMoveRowUp;
     Point previous = start + Point{0, -1};
     Point current = start;
     for (std::size_t k = 1; k < count; ++k) {
         for (const Step& step : kSteps) {
             const Point next = tilePosByDirection(step.tag, current);
             if (next == previous || !isRoad(next)) continue;
-            road.tiles[k] = next;
-            road.directions[k] = static_cast<std::uint8_t>(step.direction);
+            road.masuTilePositions[k] = next;
+            road.masuMoveDirections[k] = static_cast<std::uint8_t>(step.direction);
         }
         previous = current;
-        current = road.tiles[k];
+        current = road.masuTilePositions[k];
     }
     for (std::size_t k = 1; k < count; ++k) {
-        if (sameTile(road.tiles[k], start)) {
+        if (sameTile(road.masuTilePositions[k], start)) {
             road.loopLength = static_cast<int>(k);
             break;
         }
     }
-    road.shapes[0] = 1;
+    road.masuRoadShapes[0] = 1;
     for (std::size_t k = 1; k < count; ++k) {
-        road.shapes[k] = static_cast<std::uint8_t>(roadShape(road.directions[k - 1], road.directions[k]));
+        road.masuRoadShapes[k] =
+            static_cast<std::uint8_t>(roadShape(road.masuMoveDirections[k - 1], road.masuMoveDirections[k]));
     }
     return road;
 }

@@ -40,11 +40,11 @@ enum VQ77MapLayerTileAllAroundTag {
 
 /// The squares of a board laid along a road: a tile, the step into it and the road's shape for each square.
 struct TracedRoad {
-    std::vector<engine::Point> tiles;
+    std::vector<engine::Point> masuTilePositions;
     /// Entry k: the step from square k − 1 into square k; entry 0 is a step along the row.
-    std::vector<std::uint8_t> directions;
+    std::vector<std::uint8_t> masuMoveDirections;
     /// Entry k: the shape of square k − 1; entry 0 is 1.
-    std::vector<std::uint8_t> shapes;
+    std::vector<std::uint8_t> masuRoadShapes;
     /// Road tiles in one lap: the first square after 0 that is back on the start tile; 0 when none is.
     int loopLength = 0;
 };

@@ -11,6 +11,8 @@ using engine::Point;
 namespace {
 
 constexpr float kCountFontSize = 40;
+/// The warm dark brown of the game's outlines: the count reads on grass, road and pavement alike.
+constexpr engine::Color kCountColour{90, 58, 42};
 /// How far a car steps aside, by the way it faces: down the screen to its left or to its right.
 Point asideOf(VQPlayerCarMoveDirection facing) {
     return facing == VQGameMapMoveColumnUp || facing == VQGameMapMoveColumnDown ? Point{-8, -8} : Point{8, -8};
@@ -54,7 +56,7 @@ void VQFriendCar::setNum(int count) {
     const auto facing = getPlayerCarDirection();
     const Point at =
         facing == VQGameMapMoveColumnUp || facing == VQGameMapMoveColumnDown ? Point{-25, -30} : Point{40, -18};
-    placeLabel(this, text, {.font = "Helvetica", .size = kCountFontSize, .color = engine::kWhite}, at, 0, kCountTag);
+    placeLabel(this, text, {.font = "Helvetica", .size = kCountFontSize, .color = kCountColour}, at, 0, kCountTag);
 }
 
 void VQFriendCar::moveToAvoidAndReturn() {

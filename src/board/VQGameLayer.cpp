@@ -373,8 +373,9 @@ void VQGameLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent 
     }
 }
 
-void VQGameLayer::vqChargingItemLayerOnBack(VQChargingItemLayer* /*shop*/) {
-    // TODO: takes the coin shop off the main menu once the shop declares it; no shop reports to the board.
+void VQGameLayer::vqChargingItemLayerOnBack(VQChargingItemLayer* shop) {
+    // The coin shop opens on the main menu, above the board; going back takes it off there.
+    if (shop) VQAvatarLayer::getInstance()->removeLayer(shop);
 }
 
 // ---- The game menu -------------------------------------------------------------------------------------------

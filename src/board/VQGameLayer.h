@@ -310,4 +310,6 @@ private:
     engine::Weak<KelKit::KELView> m_animView;
     /// The sections of LOVE time animations that came while another animation played, each waiting its turn.
     std::vector<std::vector<std::string>> m_waitingAnimations;
+    /// All the sections of the LOVE time animation in the animation view; empty while none plays there.
+    std::vector<std::string> m_loveTimeSections;
 };

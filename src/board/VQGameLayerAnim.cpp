@@ -56,6 +56,13 @@ void VQGameLayer::flyCar() {
 }
 
 void VQGameLayer::toWarp() {
+    // A LOVE time animation that began while the car flew off would keep the board's touches for ever once the warp
+    // took its place: it steps aside, and plays again after the warp.
+    if (KelKit::KELView* loveTime = m_animView; loveTime && !m_loveTimeSections.empty()) {
+        m_waitingAnimations.insert(m_waitingAnimations.begin(), std::move(m_loveTimeSections));
+        m_loveTimeSections.clear();
+        removeLayer(loveTime);
+    }
     m_animSectionQueue.clear();
     m_animView = nullptr;
     KelKit::KELView* view = makeAnimationView();
@@ -98,6 +105,7 @@ void VQGameLayer::playLoveTimeAnimation(std::vector<std::string> sections) {
     m_animSectionQueue.clear();
     m_animView = nullptr;
     KelKit::KELView* view = makeAnimationView();
+    m_loveTimeSections = sections;
     m_animSectionQueue = std::move(sections);
     if (SuperAnim::SuperAnimNode* node = makeFullScreenAnimation(kLoveTimeFile, kAnimNodeTag, this)) {
         view->addChild(node, 0, kAnimNodeTag);

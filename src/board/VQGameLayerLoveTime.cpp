@@ -88,6 +88,7 @@ void VQGameLayer::showLoveTimeStartAnim() {
 void VQGameLayer::didEndLoveTimeStartAnim() {
     if (KelKit::KELView* view = m_animView) removeLayer(view);
     m_animView = nullptr;
+    m_loveTimeSections.clear();
     playWaitingAnimation();
 }
 

@@ -108,5 +108,26 @@ TEST_F(JobMapPlay, AWarpFliesTheCarOffThroughItsAnimationToTheNewSquare) {
     menu->removeFromParent();
 }
 
+TEST_F(JobMapPlay, LoveTimeOpeningWhileTheCarFliesOffWaitsForTheWarp) {
+    VQGameLayer* board = ready();
+    engine::Director::shared().getRunningScene()->addChild(VQAvatarLayer::getInstance(), 4000, 4000);
+    VQAvatarLayer* menu = VQAvatarLayer::getInstance();
+    VQLife::getInstance()->setMasu(40);
+    board->setWarp(true);
+    board->startWarp();
+    player->wait(1);
+    board->showLoveTimeStartAnim();
+    ASSERT_TRUE(waitUntil([&] { return menu->getCurrentView() != nullptr; }, 5));
+    ASSERT_TRUE(waitUntil([&] { return menu->getCurrentView() == nullptr; }, 10));
+    EXPECT_EQ(mapView()->getCurrentMasu(), 40);
+    // The opening plays once the car has landed, and then leaves the board to the player.
+    KelKit::KELView* opening = board->getCurrentView();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_NE(opening->getChildByTag(VQGameLayer::kAnimNodeTag), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return board->getCurrentView() == nullptr; }, 10));
+    EXPECT_EQ(board->getQueueCount(), 0);
+    menu->removeFromParent();
+}
+
 }  // namespace
 }  // namespace mirufo::test

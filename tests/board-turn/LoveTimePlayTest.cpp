@@ -135,6 +135,25 @@ TEST_F(LoveTimePlay, TheTickerRunsItsMessagesOneAfterAnotherAndALoveMessagePlays
     EXPECT_EQ(strip->getOpacity(), 0);
 }
 
+TEST_F(LoveTimePlay, ABoardTakenDownForALoginAgainLeavesTheNewsToTheNextBoard) {
+    answer("/getTelop.api", R"({"status":"OK","telop":[{"type":"o","content":"ひとつめのおしらせ"},
+        {"type":"o","content":"ふたつめのおしらせ"}]})");
+    VQGameLayer* board = ready();
+    const engine::Weak<VQGameTelopLayer> ticker = child<VQGameTelopLayer>(VQGameLayer::kTelopTag);
+    ASSERT_TRUE(waitUntil([&] { return ticker->getShownCount() == 1; }, 10));
+    VQGameTelopManager* news = VQGameTelopManager::getInstance();
+    ASSERT_EQ(news->getQueueCount(), 1u);
+    // A login again takes the board off the scene, and the title lets it go.
+    board->removeFromParent();
+    VQGameLayer::resetInstance();
+    player->wait(15);
+    // The old ticker runs no more: the second message waits for the next board.
+    EXPECT_EQ(ticker.get(), nullptr);
+    EXPECT_EQ(news->getQueueCount(), 1u);
+    while (news->dequeue()) {
+    }
+}
+
 TEST(Telop, TheHistoryKeepsTheLastFiftyOldestFirst) {
     VQGameTelopManager* manager = VQGameTelopManager::getInstance();
     for (int i = 1; i <= 51; ++i) {

@@ -2,9 +2,11 @@
 // game menu, the money popup and the status screen.
 
 #include "api/records/VQLife.h"
+#include "app/menu/VQAvatarLayer.h"
 #include "board/VQGameMoneyLayer.h"
 #include "board/VQGameStatusLayer.h"
 #include "engine/render/Sprite.h"
+#include "shop/VQChargingItemLayer.h"
 #include "tests/board-turn/TurnPlay.h"
 
 namespace mirufo::test {
@@ -187,6 +189,18 @@ TEST_F(ScreenPlay, TheMoneyButtonOpensTheNotesAndAnyTapClosesThem) {
     EXPECT_NE(board->getCurrentView(), nullptr);
     player->tap({240, 160});
     player->wait(0.3);
+    EXPECT_EQ(board->getCurrentView(), nullptr);
+}
+
+TEST_F(ScreenPlay, ACoinShopThatGoesBackLeavesTheMainMenu) {
+    VQGameLayer* board = ready();
+    VQAvatarLayer* menu = VQAvatarLayer::getInstance();
+    VQChargingItemLayer* shop = VQChargingItemLayer::create(VQChargingItemLayerFromTypeShop, board);
+    menu->addLayer(shop);
+    ASSERT_EQ(menu->getCurrentView(), shop);
+    board->vqChargingItemLayerOnBack(shop);
+    EXPECT_EQ(menu->getCurrentView(), nullptr);
+    EXPECT_EQ(menu->getQueueCount(), 0);
     EXPECT_EQ(board->getCurrentView(), nullptr);
 }
 

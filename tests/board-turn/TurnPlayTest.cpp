@@ -37,6 +37,7 @@ TEST_F(TurnPlay, AFlungWheelMovesTheCarByTheServersSquaresAndTheTurnEndsWithTheH
     player->wait(0.2);
     ASSERT_NE(wheel(), nullptr);
     EXPECT_FALSE(handShows());
+    shot("board_wheel.png");
     // The wheel shows already: no second one comes.
     VQRouletteLayer* first = wheel();
     board->showRoulette();
@@ -134,6 +135,8 @@ TEST_F(TurnPlay, APayDayWaitsOnlyForAWindowAndOpensOneAMove) {
     EXPECT_EQ(window()->getMoney(), 2500);
     EXPECT_EQ(window()->getType(), VQGameEventTypeKyuyo);
     EXPECT_TRUE(mapNode->isPaused());
+    player->wait(1);
+    shot("payday.png");
     // A second pay day of the same move opens nothing.
     board->mapLayerDidStepPlayerCar(view, payDay);
     EXPECT_EQ(board->getQueueCount(), 0);
@@ -167,6 +170,8 @@ TEST_F(TurnPlay, APayDayWaitsOnlyForAWindowAndOpensOneAMove) {
         ASSERT_NE(window(), nullptr);
         EXPECT_EQ(window()->getImageID(), 11);
         EXPECT_EQ(window()->getContent().empty(), stage == 0);
+        player->wait(1);
+        shot("payday_none" + std::to_string(stage) + ".png");
         close();
     }
 }

@@ -114,20 +114,23 @@ TEST(TraceRoad, FollowsTheRingAndGoesRoundAgainAfterALap) {
     const auto road = traceRoad(kRing, {1, 1}, 30);
     EXPECT_EQ(road.loopLength, 12);
     // From the corner the road first runs down the row: row + 1 is looked at after column + 1, and wins.
-    EXPECT_EQ(road.tiles[1], (Point{1, 2}));
-    EXPECT_EQ(road.directions[0], VQGameMapMoveRowUp);
-    EXPECT_EQ(road.directions[1], VQGameMapMoveRowUp);
+    EXPECT_EQ(road.masuTilePositions[1], (Point{1, 2}));
+    EXPECT_EQ(road.masuMoveDirections[0], VQGameMapMoveRowUp);
+    EXPECT_EQ(road.masuMoveDirections[1], VQGameMapMoveRowUp);
     for (int k = 0; k + 12 < 30; ++k) {
-        EXPECT_EQ(road.tiles[static_cast<std::size_t>(k)], road.tiles[static_cast<std::size_t>(k + 12)]) << k;
+        EXPECT_EQ(road.masuTilePositions[static_cast<std::size_t>(k)],
+                  road.masuTilePositions[static_cast<std::size_t>(k + 12)])
+            << k;
     }
     std::set<std::pair<float, float>> seen;
-    for (int k = 0; k < 12; ++k) seen.insert({road.tiles[static_cast<std::size_t>(k)].x, road.tiles[k].y});
+    for (int k = 0; k < 12; ++k)
+        seen.insert({road.masuTilePositions[static_cast<std::size_t>(k)].x, road.masuTilePositions[k].y});
     EXPECT_EQ(seen.size(), 12u);
     // Corners of the ring and the straight pieces between them.
-    EXPECT_EQ(road.shapes[0], 1);
-    EXPECT_EQ(road.shapes[2], 1);  // square 1, running down the row
+    EXPECT_EQ(road.masuRoadShapes[0], 1);
+    EXPECT_EQ(road.masuRoadShapes[2], 1);  // square 1, running down the row
     // Square 3 is the corner (1, 4): in along the row, out along the column.
-    EXPECT_EQ(road.shapes[4], 2);
+    EXPECT_EQ(road.masuRoadShapes[4], 2);
 }
 
 TEST(TraceRoad, TheLastNeighbourLookedAtWinsAtABranch) {
@@ -145,8 +148,8 @@ TEST(TraceRoad, TheLastNeighbourLookedAtWinsAtABranch) {
     // Entering the centre from above (the start's row − 1 counts as where it came from), column − 1 wins.
     for (const Case& c : {Case{{1, 1}, {0, 1}, VQGameMapMoveColumnDown}, Case{{1, 0}, {1, 1}, VQGameMapMoveRowUp}}) {
         const auto road = traceRoad(cross, c.start, 2);
-        EXPECT_EQ(road.tiles[1], c.second);
-        EXPECT_EQ(road.directions[1], c.direction);
+        EXPECT_EQ(road.masuTilePositions[1], c.second);
+        EXPECT_EQ(road.masuMoveDirections[1], c.direction);
     }
 }
 
@@ -157,11 +160,11 @@ TEST(TraceRoad, ARoadThatBreaksOffLeavesTheRestAtTheOriginWithoutADirection) {
         ".....",
     }};
     const auto road = traceRoad(stub, {1, 1}, 6);
-    EXPECT_EQ(road.tiles[2], (Point{3, 1}));
-    EXPECT_EQ(road.tiles[3], (Point{0, 0}));
-    EXPECT_EQ(road.directions[3], VQGameMapMoveNone);
+    EXPECT_EQ(road.masuTilePositions[2], (Point{3, 1}));
+    EXPECT_EQ(road.masuTilePositions[3], (Point{0, 0}));
+    EXPECT_EQ(road.masuMoveDirections[3], VQGameMapMoveNone);
     EXPECT_EQ(road.loopLength, 0);
-    EXPECT_TRUE(traceRoad(stub, {1, 1}, 0).tiles.empty());
+    EXPECT_TRUE(traceRoad(stub, {1, 1}, 0).masuTilePositions.empty());
 }
 
 TEST(RoadShape, EveryPairOfStepsHasItsShape) {

@@ -139,7 +139,7 @@ TEST(RouletteMotion, TheNeedleSwingsOutAndComesBackToRest) {
     for (bool forward : {true, false}) {
         NeedleSwing swing;
         swing.forward = forward;
-        swing.damping = 1.05f;
+        swing.swingDamping = 1.05f;
         float rotation = 0, furthest = 0;
         bool over = false;
         int steps = 0;
@@ -152,7 +152,7 @@ TEST(RouletteMotion, TheNeedleSwingsOutAndComesBackToRest) {
         EXPECT_EQ(rotation, 0);
         EXPECT_NEAR(std::fabs(furthest), 20, 1.5);
         EXPECT_GE(steps, 3);
-        EXPECT_FALSE(swing.returning);
+        EXPECT_FALSE(swing.needleReturning);
     }
 }
 

@@ -60,16 +60,24 @@ TEST(LivesJourney, ASecondLaunchGoesOnFromTheBoard) {
     mirufo::test::TemporaryFolder folder;
     const fs::path data = folder / "data";
     {
+        // The game is closed a few turns into the first life.
         auto player = startPlayer(data);
         ASSERT_TRUE(player);
-        ASSERT_TRUE(mirufo::drive::playLives(*player, 1).ok);
+        const auto first = mirufo::drive::playTurns(*player, 3);
+        ASSERT_TRUE(first.ok) << first.stuck;
+        EXPECT_EQ(first.turns, 3);
+        EXPECT_EQ(first.lives, 0);
     }
+    const double square = life(data).get("masu").get<double>();
+    EXPECT_GT(square, 0);
+    EXPECT_EQ(life(data).get("tensei").get<double>(), 0);
     auto player = startPlayer(data);
     ASSERT_TRUE(player);
     const auto result = mirufo::drive::playLives(*player, 1);
     EXPECT_TRUE(result.ok) << result.stuck;
     EXPECT_EQ(result.lives, 1);
-    EXPECT_EQ(life(data).get("tensei").get<double>(), 1);
+    // The life that had begun was played to its end, and the next is being chosen.
+    EXPECT_EQ(life(data).get("tensei").get<double>(), 0);
     EXPECT_EQ(life(data).get("phase").get<double>(), 2);
 }
 

@@ -100,7 +100,7 @@ public:
         std::optional<Screen> last;
         while (m_result.lives < m_lives) {
             const Screen screen(m_player.look());
-            if (done(screen)) break;
+            if (done(screen) || turnsDone()) break;
             act(screen);
             idle = !last || !(*last == screen) ? 0 : idle + kStep;
             last = screen;
@@ -125,6 +125,8 @@ private:
         if (screen.shows("start_text_sex.png")) m_result.lives = m_ended;
         return m_result.lives >= m_lives;
     }
+
+    bool turnsDone() const { return m_turns > 0 && m_result.turns >= m_turns; }
 
     bool act(const Screen& screen) {
         if (actOnLifesCourse(screen)) return true;
@@ -164,6 +166,8 @@ private:
             const std::string button = screen.topStarting("menu_game_roulette");
             if (!button.empty() && button != "menu_game_roulette_back.png") {
                 if (m_atTurnEnd) m_atTurnEnd();
+                ++m_result.turns;
+                if (turnsDone()) return true;
                 m_sinceFling = kWheelSeconds;
                 return m_player.press(button);
             }
@@ -223,6 +227,8 @@ private:
 
 public:
     std::function<void()> m_atTurnEnd;
+    /// Turns after which the run stops; 0 for none.
+    int m_turns = 0;
 
 private:
     Player& m_player;
@@ -239,6 +245,13 @@ private:
 PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd) {
     Autoplayer autoplayer(player, lives);
     autoplayer.m_atTurnEnd = std::move(atTurnEnd);
+    return autoplayer.run();
+}
+
+PlayResult playTurns(Player& player, int turns) {
+    // Every life has a turn at least, so the turns end the run before the lives do.
+    Autoplayer autoplayer(player, std::max(turns, 1));
+    autoplayer.m_turns = turns;
     return autoplayer.run();
 }
 

@@ -14,6 +14,8 @@ struct PlayResult {
     int lives = 0;
     /// Spins of the roulette on the main board.
     int spins = 0;
+    /// Turns that ended with the board waiting for the next spin.
+    int turns = 0;
     /// What the screen showed when nothing moved any more; empty when it went well.
     std::string stuck;
 };
@@ -24,5 +26,7 @@ struct PlayResult {
 /// screen has shown the same for three minutes of play.
 /// `atTurnEnd`, when given, is called each time a turn has ended and the board waits for the next spin.
 PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd = {});
+/// Plays as `playLives` does until that many turns have ended and the board waits for the next spin.
+PlayResult playTurns(Player& player, int turns);
 
 }  // namespace mirufo::drive

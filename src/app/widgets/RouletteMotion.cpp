@@ -95,16 +95,16 @@ Spin::Tick Spin::advance() {
 }
 
 float NeedleSwing::advance(float rotation, bool& over) {
-    const float limit = forward ? -kLimit : kLimit;
-    rotation += returning ? (rotation - limit) / damping : (limit - rotation) / damping;
-    if (forward ? lastAngle < limit + 1 : lastAngle > limit - 1) returning = true;
+    const float limit = forward ? -kNeedleLimit : kNeedleLimit;
+    rotation += needleReturning ? (rotation - limit) / swingDamping : (limit - rotation) / swingDamping;
+    if (forward ? needleLastAngle < limit + 1 : needleLastAngle > limit - 1) needleReturning = true;
     over = false;
-    if (returning && (forward ? lastAngle > -1 : lastAngle < 1)) {
+    if (needleReturning && (forward ? needleLastAngle > -1 : needleLastAngle < 1)) {
         rotation = 0;
-        returning = false;
+        needleReturning = false;
         over = true;
     }
-    lastAngle = rotation;
+    needleLastAngle = rotation;
     return rotation;
 }
 

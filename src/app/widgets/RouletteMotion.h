@@ -53,12 +53,13 @@ struct Spin {
 
 /// A needle swing: out towards the limit and back to 0.
 struct NeedleSwing {
+    /// Forward swings go out towards −20 degrees, backward ones towards +20.
     bool forward = true;
-    bool returning = false;
-    float lastAngle = 0;
-    float damping = 2.0f;
+    bool needleReturning = false;
+    float needleLastAngle = 0;
+    float swingDamping = 2.0f;
 
-    static constexpr float kLimit = 20;
+    static constexpr float kNeedleLimit = 20;
     /// The needle's next angle from its present one, and whether the swing is over.
     float advance(float rotation, bool& over);
 };

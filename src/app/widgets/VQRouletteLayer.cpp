@@ -290,7 +290,7 @@ void VQRouletteLayer::stop() {
     unschedule<&VQRouletteLayer::onNeedleLoop>();
     unschedule<&VQRouletteLayer::onNeedleLoopReverse>();
     m_needleMoving = false;
-    m_needle.returning = false;
+    m_needle.needleReturning = false;
     turnWheel(0);
     if (engine::Node* group = getChildByTag(kWheelGroupTag)) {
         if (engine::Node* needle = group->getChildByTag(kNeedleTag)) needle->setRotation(0);
@@ -301,7 +301,7 @@ void VQRouletteLayer::stop() {
 // ---- The needle --------------------------------------------------------------------------------------------
 
 void VQRouletteLayer::moveNeedle(float damping, bool forward) {
-    m_needle.damping = damping;
+    m_needle.swingDamping = damping;
     if (m_needleMoving) return;
     m_needle.forward = forward;
     m_needleMoving = true;

@@ -93,28 +93,31 @@ protected:
 };
 
 TEST_F(WheelPlay, AFlingWaitsForTheServersNumberAndTheNeedleStopsOnIt) {
-    for (int number = 1; number <= 10; ++number) {
-        log = engine::make<WheelLog>();
-        VQRouletteLayer* wheel = addWheel(VQRouletteLayerType10, 0);
-        fling();
-        ASSERT_EQ(log->starts, 1) << number;
-        EXPECT_TRUE(wheel->isStarted());
-        EXPECT_EQ(wheel->getStrength(), 3);
-        // The wheel turns and waits; the answer comes a while later.
-        player->wait(0.7);
-        EXPECT_TRUE(wheel->isReady());
-        EXPECT_EQ(log->ends, 0);
-        wheel->start(number);
-        wheel->start(number % 10 + 1);
-        waitForEnd(wheel);
-        player->wait(0.3);
-        EXPECT_EQ(log->ends, 1) << number;
-        EXPECT_EQ(wheel->getDeme(), number);
-        EXPECT_EQ(numberUnderNeedle(wheelAngle(wheel), 10), number) << "at " << wheelAngle(wheel);
-        ASSERT_FALSE(log->numbers.empty());
-        EXPECT_EQ(log->numbers.back(), number);
-        shot("wheel10_" + std::to_string(number) + ".png");
-        scene->removeChild(wheel);
+    for (const VQRouletteLayerType type : {VQRouletteLayerType10, VQRouletteLayerType6}) {
+        for (int number = 1; number <= type; ++number) {
+            SCOPED_TRACE(std::to_string(type) + " segments, " + std::to_string(number));
+            log = engine::make<WheelLog>();
+            VQRouletteLayer* wheel = addWheel(type, 0);
+            fling();
+            ASSERT_EQ(log->starts, 1);
+            EXPECT_TRUE(wheel->isStarted());
+            EXPECT_EQ(wheel->getStrength(), 3);
+            // The wheel turns and waits; the answer comes a while later.
+            player->wait(0.7);
+            EXPECT_TRUE(wheel->isReady());
+            EXPECT_EQ(log->ends, 0);
+            wheel->start(number);
+            wheel->start(number % type + 1);
+            waitForEnd(wheel);
+            player->wait(0.3);
+            EXPECT_EQ(log->ends, 1);
+            EXPECT_EQ(wheel->getDeme(), number);
+            EXPECT_EQ(numberUnderNeedle(wheelAngle(wheel), type), number) << "at " << wheelAngle(wheel);
+            ASSERT_FALSE(log->numbers.empty());
+            EXPECT_EQ(log->numbers.back(), number);
+            shot("wheel" + std::to_string(type) + "_" + std::to_string(number) + ".png");
+            scene->removeChild(wheel);
+        }
     }
 }
 
