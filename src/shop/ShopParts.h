@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -12,7 +13,8 @@ class Node;
 
 namespace KelKit {
 class KELButtonView;
-}
+class KELButtonViewDelegate;
+}  // namespace KelKit
 
 // What the shop and gacha screens share in drawing their popups.
 
@@ -39,3 +41,14 @@ engine::DigitLabel* placeNumber(engine::Node* parent, long long value, const Dig
 void setButtonLive(KelKit::KELButtonView* button, bool live);
 /// Taps off and tinted as told, without changing the look otherwise.
 void setButtonTint(KelKit::KELButtonView* button, bool grey);
+
+/// A button of a popup's choice, at the bottom: `side` −1 stands left of the centre, 1 right of it. It pops up.
+KelKit::KELButtonView* placeChoiceButton(engine::Node* popup, KelKit::KELButtonViewDelegate* delegate, const char* file,
+                                         int tag, float side);
+/// The buttons under `tags` go: dead and retagged at once, so that a new button may take a tag, then popped out.
+void popOutButtons(engine::Node* popup, std::initializer_list<int> tags);
+/// A purchase is done: the popup's window under `windowTag` turns into the one that shows the coins before and
+/// after, and the two counts go on it.
+void showCoinsBeforeAfter(engine::Node* popup, int windowTag, long long before, long long after);
+/// A popup's way out: after a moment `hide` fades it, and once that has played `done` tells the shop.
+void closeAfterFade(engine::Node* popup, std::function<void()> hide, std::function<void()> done);

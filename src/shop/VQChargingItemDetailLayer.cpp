@@ -9,7 +9,6 @@
 #include "app/widgets/VQNotices.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "shop/ShopParts.h"
 #include "shop/VQChargingItemData.h"
 #include "shop/VQChargingItemLayer.h"
@@ -24,14 +23,18 @@ namespace {
 constexpr Point kWindowCentre{240, 145};
 constexpr Point kPackLinePlace{240, 190};
 constexpr Point kCoinsPlace{285, 155};
-constexpr Point kCoinsBefore{257, 135};
-constexpr Point kCoinsAfter{330, 135};
 constexpr Point kWaitingMark{240, 40};
-constexpr float kButtonsY = 15;
-constexpr float kButtonsApart = 60;
+constexpr float kCloseY = 15;
 constexpr float kTurnSeconds = 0.2f;
 constexpr TextStyle kPackStyle{.font = "Helvetica-Bold", .size = 18, .color = {0, 0, 0}};
 constexpr auto kNotConfirmed = "通信エラーにより購入処理が完了できませんでした。";
+
+// The one way left once the purchase is over, at the bottom right.
+void placeCloseButton(KELView* popup, KelKit::KELButtonViewDelegate* delegate, int tag) {
+    KELButtonView* close = placeButton(popup, "friend_close.png", delegate, kPointZero, tag);
+    close->setPosition({kDesignSize.width - close->getContentSize().width, kCloseY});
+    VQAvatarAnim::animBlowPopUp(close, 0);
+}
 
 }  // namespace
 
@@ -54,12 +57,8 @@ void VQChargingItemDetailLayer::makeDetail(VQChargingItemData* item) {
     const std::string line = item->getName() + " " + KelKit::KELStringUtil::moneyFormat(item->getPrice(), "¥", "");
     placeLabel(this, line, kPackStyle, kPackLinePlace, 0, kPackLine);
     placeNumber(this, VQAvatar::getInstance()->getCoin(), kCountDigits, kAnchorRightMiddle, kCoinsPlace, 1, kCoins);
-    for (const auto& [tag, file, side] : {std::tuple{kBuy, "common_avatar_btn_buy.png", -1.f},
-                                          std::tuple{kCancel, "itembox_shop_btn_nobuy.png", 1.f}}) {
-        KELButtonView* button = placeButton(this, file, this, kPointZero, tag);
-        button->setPosition({kDesignCentre.x - button->getContentSize().width / 2 + side * kButtonsApart, kButtonsY});
-        VQAvatarAnim::animBlowPopUp(button, 0);
-    }
+    placeChoiceButton(this, this, "common_avatar_btn_buy.png", kBuy, -1);
+    placeChoiceButton(this, this, "itembox_shop_btn_nobuy.png", kCancel, 1);
     engine::Sprite* waiting = placeSprite(this, "common_loading_ic.png", kWaitingMark, kWaiting, kWaiting);
     waiting->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360)));
     waiting->setVisible(false);
@@ -79,18 +78,9 @@ void VQChargingItemDetailLayer::boughtItem() {
 }
 
 void VQChargingItemDetailLayer::replaceChoiceWithClose() {
-    for (int tag : {kBuy, kCancel}) {
-        auto* button = getChildByTag<KELButtonView>(tag);
-        if (!button) continue;
-        button->setTouchEnable(false);
-        setButtonTint(button, false);
-        // Retagged at once, so that the close button below is the only one under its tag.
-        button->setTag(-1);
-        VQAvatarAnim::popOutAndRemove(button);
-    }
-    KELButtonView* close = placeButton(this, "friend_close.png", this, kPointZero, kCancel);
-    close->setPosition({kDesignSize.width - close->getContentSize().width, kButtonsY});
-    VQAvatarAnim::animBlowPopUp(close, 0);
+    // Retagged at once, so that the close button is the only one under its tag.
+    popOutButtons(this, {kBuy, kCancel});
+    placeCloseButton(this, this, kCancel);
 }
 
 void VQChargingItemDetailLayer::didEndCheckedForUI(VQInAppPurchaseManagerCheckType code) {
@@ -135,27 +125,14 @@ void VQChargingItemDetailLayer::didEndTransactionForUI() {
     m_isBought = true;
     setWaiting(false);
     removeChildByTag(kRetryWindow);
-    for (int tag : {kBuy, kCancel}) {
-        auto* button = getChildByTag<KELButtonView>(tag);
-        if (!button) continue;
-        button->setTouchEnable(false);
-        setButtonTint(button, false);
-        button->setTag(-1);
-        VQAvatarAnim::popOutAndRemove(button);
-    }
-    if (auto* window = getChildByTag<engine::Sprite>(kWindow)) {
-        window->setTexture(engine::TextureCache::shared().addImage("itemshop_window_s2.png"));
-    }
+    popOutButtons(this, {kBuy, kCancel});
     removeChildByTag(kPackLine);
     removeChildByTag(kCoins);
     // Worked out here; the shop asks the server for the account once the popup has closed.
     const int before = VQAvatar::getInstance()->getCoin();
-    placeNumber(this, before, kCountDigits, kAnchorRightMiddle, kCoinsBefore);
-    placeNumber(this, static_cast<long long>(before) + m_itemData->getCoin() + m_itemData->getExtraCoin(), kCountDigits,
-                kAnchorRightMiddle, kCoinsAfter);
-    KELButtonView* close = placeButton(this, "friend_close.png", this, kPointZero, kCancel);
-    close->setPosition({kDesignSize.width - close->getContentSize().width, kButtonsY});
-    VQAvatarAnim::animBlowPopUp(close, 0);
+    showCoinsBeforeAfter(this, kWindow, before,
+                         static_cast<long long>(before) + m_itemData->getCoin() + m_itemData->getExtraCoin());
+    placeCloseButton(this, this, kCancel);
 }
 
 void VQChargingItemDetailLayer::hideDetail() {
@@ -174,9 +151,8 @@ void VQChargingItemDetailLayer::close() {
     // Nothing more is bought while the popup goes.
     setButtonLive(getChildByTag<KELButtonView>(kBuy), false);
     if (auto* cancel = getChildByTag<KELButtonView>(kCancel)) cancel->setTouchEnable(false);
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { hideDetail(); }),
-         engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { callDelegate(); })}));
+    closeAfterFade(
+        this, [this] { hideDetail(); }, [this] { callDelegate(); });
 }
 
 void VQChargingItemDetailLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {

@@ -1,7 +1,5 @@
 #include "shop/VQChargingItemLayer.h"
 
-#include <algorithm>
-
 #include "api/client/VQAPI.h"
 #include "api/records/JsonReader.h"
 #include "app/widgets/Placing.h"
@@ -80,12 +78,16 @@ void VQChargingItemCellLayer::buttonEvent(KELButtonView* button, KelKit::KELButt
 
 // ---- The shop ------------------------------------------------------------------------------------------------
 
+VQChargingItemLayer::VQChargingItemLayer()
+    : m_list({kViewport, kWindow, kListPlace, kFixedEntries, &VQChargingItemLayer::contentHeight,
+              &VQChargingItemLayer::rowY}) {}
+
 bool VQChargingItemLayer::init(VQChargingItemLayerFromType from, VQChargingItemLayerDelegate* delegate) {
     if (!KELView::init()) return false;
     m_fromType = from;
     m_delegate = delegate;
     // A row that comes into the window shows whether it can be bought now.
-    m_window.setOnAttach([](engine::Node* row) {
+    m_list.window().setOnAttach([](engine::Node* row) {
         if (auto* cell = dynamic_cast<VQChargingItemCellLayer*>(row)) cell->checkBuyable();
     });
     g_oAPI.getChargingItem(this);
@@ -99,11 +101,7 @@ KELView* VQChargingItemLayer::frame() const {
 
 void VQChargingItemLayer::show() {
     if (KELView* old = frame()) old->removeFromParent();
-    KELView* view = KELView::create();
-    placeButton(view, kOverlayImage, this, kPointZero);
-    placeSprite(view, "coinshop_back.png", kDesignCentre);
-    KELButtonView* back = placeButton(view, "coinshop_btn_back.png", this, kPointZero, kBack);
-    back->setPosition({5, kDesignSize.height - back->getContentSize().height - 5});
+    KELView* view = makeShopFrame("coinshop_back.png", this, kBack);
     KELButtonView* balance = placeButton(view, "coinshop_btn_check.png", this, kPointZero, kBalance);
     const Size size = balance->getContentSize();
     balance->setPosition({kDesignSize.width - size.width - 5, kDesignSize.height - size.height - 5});
@@ -126,53 +124,24 @@ float VQChargingItemLayer::rowY(int index, int count) {
 
 void VQChargingItemLayer::setData(const std::vector<engine::Ref<VQChargingItemData>>& items) {
     m_itemList = items;
-    std::vector<engine::Ref<engine::Node>> rows;
-    const int count = static_cast<int>(items.size());
-    for (int i = 0; i < count; ++i) {
-        VQChargingItemCellLayer* row = VQChargingItemCellLayer::create(items[i], this);
-        row->setPosition({0, rowY(i, count)});
-        rows.emplace_back(row);
-    }
-    m_window.setRows(std::move(rows));
+    m_list.setRows<VQChargingItemCellLayer>(items, this);
 }
 
 KELScrollView* VQChargingItemLayer::makeScroll(int start) {
-    const int count = static_cast<int>(m_window.getRows().size());
-    const int height = count > kFixedEntries ? contentHeight(count) : static_cast<int>(kViewport.height);
-    KELScrollView* list = makeShopList(kViewport, static_cast<float>(height), this);
-    m_window.attach(list, start);
-    return list;
+    return m_list.makeScroll(start, this);
 }
 
 void VQChargingItemLayer::rebuild() {
     m_selectedItem = nullptr;
-    KELView* view = frame();
-    if (!view) return;
-    view->removeChildByTag(kList);
-    // A reload may bring fewer packs: the window and the offset stay within the new list.
-    m_firstCellIndex = fittingFirst(m_firstCellIndex, static_cast<int>(m_window.getRows().size()), kWindow.attached);
-    KELScrollView* list = makeScroll(m_firstCellIndex);
-    if (!m_isFirstBuild) {
-        const float height = list->getViewSize().height;
-        const float lowest = kViewport.height - height;
-        list->setViewOffset({0, std::clamp(m_viewOffset.y, std::min(lowest, 0.f), 0.f)});
-    }
-    list->setPosition(kListPlace);
-    view->addChild(list, 0, kList);
-    kelScrollViewDidScroll(list);
-    m_isFirstBuild = false;
+    if (KELView* view = frame()) m_list.rebuild(view, kList, this);
 }
 
 void VQChargingItemLayer::kelScrollViewDidScroll(KELScrollView* view) {
-    if (!view) return;
-    m_viewOffset = view->getViewOffset();
-    const int count = static_cast<int>(m_window.getRows().size());
-    m_window.follow(view, contentHeight(count) - static_cast<int>(kViewport.height), kWindow.attached);
-    m_firstCellIndex = m_window.getFirst();
+    m_list.didScroll(view);
 }
 
 void VQChargingItemLayer::kelScrollViewDidMotion(KELScrollView* view) {
-    if (view) m_viewOffset = view->getViewOffset();
+    m_list.keepOffset(view);
 }
 
 void VQChargingItemLayer::getChargingItemCompleted(picojson::object* result, VQAPIError* error) {
@@ -208,9 +177,7 @@ void VQChargingItemLayer::showChargingItemConfirm(int chargeCount, int freeCount
 }
 
 void VQChargingItemLayer::selectChargingItemCell(VQChargingItemData* item) {
-    if (auto* list = frame() ? frame()->getChildByTag<KELScrollView>(kList) : nullptr) {
-        m_viewOffset = list->getViewOffset();
-    }
+    m_list.keepOffset(frame() ? frame()->getChildByTag<KELScrollView>(kList) : nullptr);
     m_selectedItem = item;
     callNextStep(this, [this] { showConfirm(); });
     playButtonSound();

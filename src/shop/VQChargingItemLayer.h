@@ -5,6 +5,7 @@
 #include "api/client/VQAPIDelegate.h"
 #include "app/widgets/VQRowWindow.h"
 #include "data/Constants.h"
+#include "shop/ShopList.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
@@ -75,6 +76,7 @@ public:
     static VQChargingItemLayer* create(VQChargingItemLayerFromType from, VQChargingItemLayerDelegate* delegate) {
         return engine::create<VQChargingItemLayer>(from, delegate);
     }
+    VQChargingItemLayer();
     using KelKit::KELView::init;
     virtual bool init(VQChargingItemLayerFromType from, VQChargingItemLayerDelegate* delegate);
 
@@ -101,7 +103,7 @@ public:
     void getChargingItemConfirmCompleted(picojson::object* result, VQAPIError* error) override;
     void getStatusCompleted(picojson::object* result, VQAPIError* error) override;
 
-    int getFirstCellIndex() const { return m_firstCellIndex; }
+    int getFirstCellIndex() const { return m_list.getFirst(); }
 
 private:
     KelKit::KELView* frame() const;
@@ -110,8 +112,5 @@ private:
     engine::Weak<VQChargingItemLayerDelegate> m_delegate;
     std::vector<engine::Ref<VQChargingItemData>> m_itemList;
     engine::Weak<VQChargingItemData> m_selectedItem;
-    bool m_isFirstBuild = true;
-    VQRowWindow m_window{kWindow};
-    int m_firstCellIndex = 0;
-    Point m_viewOffset = kPointZero;
+    ShopRowList m_list;
 };

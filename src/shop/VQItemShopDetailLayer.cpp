@@ -6,9 +6,7 @@
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQAvatarAnim.h"
 #include "app/widgets/VQNotices.h"
-#include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 #include "shop/ShopHost.h"
 #include "shop/ShopParts.h"
@@ -26,25 +24,13 @@ constexpr Point kCoinsPlace{342, 155};
 constexpr Point kShortPrice{145, 155};
 constexpr Point kShortCoins{335, 155};
 constexpr Point kMessagePlace{240, 110};
-constexpr Point kCoinsBefore{257, 135};
-constexpr Point kCoinsAfter{330, 135};
 constexpr float kPriceScale = 0.85f;
-constexpr float kButtonsY = 15;
-constexpr float kButtonsApart = 60;
 constexpr float kErrorSeconds = 2;
 constexpr float kPopInDelay = 0.25f;
 constexpr TextStyle kNameStyle{.font = "Helvetica-Bold", .size = 18, .color = {0, 0, 0}};
 constexpr TextStyle kMessageStyle{.font = "Helvetica-Bold", .size = 14, .color = {0, 0, 0}};
 constexpr auto kBoxFullError = "itembox is full";
 constexpr auto kSoldoutError = "soldout";
-
-KELButtonView* placeBottomButton(KELView* popup, KelKit::KELButtonViewDelegate* delegate, const char* file, int tag,
-                                 float side) {
-    KELButtonView* button = placeButton(popup, file, delegate, kPointZero, tag);
-    button->setPosition({kDesignCentre.x - button->getContentSize().width / 2 + side * kButtonsApart, kButtonsY});
-    VQAvatarAnim::animBlowPopUp(button, 0);
-    return button;
-}
 
 }  // namespace
 
@@ -65,14 +51,14 @@ void VQItemShopDetailLayer::makeDetail(VQItemShopData* item) {
         placeNumber(this, price, kPriceDigits, kAnchorCentre, kPricePlace, kPriceScale, kPrice);
         placeNumber(this, coins, kCountDigits, kAnchorRightMiddle, kCoinsPlace, 1, kCoins);
         placeLabel(this, "", kMessageStyle, kMessagePlace, 0, kMessage)->setVisible(false);
-        placeBottomButton(this, this, "common_avatar_btn_buy.png", kExchange, -1);
+        placeChoiceButton(this, this, "common_avatar_btn_buy.png", kExchange, -1);
     } else {
         placeSprite(this, "itemshop_window_s3.png", kWindowCentre, 0, kWindow);
         placeNumber(this, price, kPriceDigits, kAnchorCentre, kShortPrice, kPriceScale, kPrice);
         placeNumber(this, coins, kCountDigits, kAnchorRightMiddle, kShortCoins, 1, kCoins);
-        placeBottomButton(this, this, "common_avatar_btn_buy.png", kCoinShop, -1);
+        placeChoiceButton(this, this, "common_avatar_btn_buy.png", kCoinShop, -1);
     }
-    placeBottomButton(this, this, "itembox_shop_btn_nobuy.png", kCancel, 1);
+    placeChoiceButton(this, this, "itembox_shop_btn_nobuy.png", kCancel, 1);
 }
 
 void VQItemShopDetailLayer::callDelegate() {
@@ -121,24 +107,12 @@ void VQItemShopDetailLayer::onExchangeItemSelectionCompleted(picojson::object* r
 }
 
 void VQItemShopDetailLayer::showBoughtComp() {
-    for (int tag : {kExchange, kCancel}) {
-        auto* button = getChildByTag<KELButtonView>(tag);
-        if (!button) continue;
-        button->setTouchEnable(false);
-        setButtonTint(button, false);
-        button->setTag(-1);
-        VQAvatarAnim::popOutAndRemove(button);
-    }
-    if (auto* window = getChildByTag<engine::Sprite>(kWindow)) {
-        window->setTexture(engine::TextureCache::shared().addImage("itemshop_window_s2.png"));
-    }
+    popOutButtons(this, {kExchange, kCancel});
     removeChildByTag(kName);
     removeChildByTag(kPrice);
     removeChildByTag(kCoins);
     const int now = VQAvatar::getInstance()->getCoin();
-    placeNumber(this, static_cast<long long>(now) + m_data->getCoinPrice(), kCountDigits, kAnchorRightMiddle,
-                kCoinsBefore);
-    placeNumber(this, now, kCountDigits, kAnchorRightMiddle, kCoinsAfter);
+    showCoinsBeforeAfter(this, kWindow, static_cast<long long>(now) + m_data->getCoinPrice(), now);
     KELButtonView* thanks = placeButton(this, "itembox_shop_btn_thanks.png", this, kPointZero, kCancel);
     thanks->setPosition({kDesignCentre.x - thanks->getContentSize().width / 2, 0});
     VQAvatarAnim::animBlowPopUp(thanks, 0);
@@ -191,9 +165,8 @@ void VQItemShopDetailLayer::close() {
     for (int tag : {kExchange, kCoinShop, kCancel}) {
         if (auto* button = getChildByTag<KELButtonView>(tag)) button->setTouchEnable(false);
     }
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { hideDetail(this); }),
-         engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { callDelegate(); })}));
+    closeAfterFade(
+        this, [this] { hideDetail(this); }, [this] { callDelegate(); });
 }
 
 void VQItemShopDetailLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {

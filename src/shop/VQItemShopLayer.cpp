@@ -1,7 +1,5 @@
 #include "shop/VQItemShopLayer.h"
 
-#include <algorithm>
-
 #include "api/client/VQAPI.h"
 #include "api/records/JsonReader.h"
 #include "app/widgets/Placing.h"
@@ -69,12 +67,16 @@ void VQItemShopCellLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonVi
 
 // ---- The shop ------------------------------------------------------------------------------------------------
 
+VQItemShopLayer::VQItemShopLayer()
+    : m_list({kViewport, kWindow, kListPlace, kFixedEntries, &VQItemShopLayer::contentHeight, &VQItemShopLayer::rowY}) {
+}
+
 bool VQItemShopLayer::init(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate) {
     if (!KELView::init()) return false;
     m_fromType = from;
     m_delegate = delegate;
     // A row that comes into the window shows whether it can be bought now.
-    m_window.setOnAttach([](engine::Node* row) {
+    m_list.window().setOnAttach([](engine::Node* row) {
         if (auto* cell = dynamic_cast<VQItemShopCellLayer*>(row)) cell->checkBuyable();
     });
     g_oAPI.getExchangeItem(this);
@@ -88,12 +90,7 @@ KELView* VQItemShopLayer::frame() const {
 
 void VQItemShopLayer::show() {
     if (KELView* old = frame()) old->removeFromParent();
-    KELView* view = KELView::create();
-    placeButton(view, kOverlayImage, this, kPointZero);
-    placeSprite(view, "itemshop_back.png", kDesignCentre);
-    KELButtonView* back = placeButton(view, "coinshop_btn_back.png", this, kPointZero, kBack);
-    back->setPosition({5, kDesignSize.height - back->getContentSize().height - 5});
-    addChild(view, 0, kFrame);
+    addChild(makeShopFrame("itemshop_back.png", this, kBack), 0, kFrame);
 }
 
 int VQItemShopLayer::contentHeight(int count) {
@@ -107,52 +104,24 @@ float VQItemShopLayer::rowY(int index, int count) {
 
 void VQItemShopLayer::setData(const std::vector<engine::Ref<VQItemShopData>>& items) {
     m_itemList = items;
-    std::vector<engine::Ref<engine::Node>> rows;
-    const int count = static_cast<int>(items.size());
-    for (int i = 0; i < count; ++i) {
-        VQItemShopCellLayer* row = VQItemShopCellLayer::create(items[i], this);
-        row->setPosition({0, rowY(i, count)});
-        rows.emplace_back(row);
-    }
-    m_window.setRows(std::move(rows));
+    m_list.setRows<VQItemShopCellLayer>(items, this);
 }
 
 KELScrollView* VQItemShopLayer::makeScroll(int start) {
-    const int count = static_cast<int>(m_window.getRows().size());
-    const int height = count > kFixedEntries ? contentHeight(count) : static_cast<int>(kViewport.height);
-    KELScrollView* list = makeShopList(kViewport, static_cast<float>(height), this);
-    m_window.attach(list, start);
-    return list;
+    return m_list.makeScroll(start, this);
 }
 
 void VQItemShopLayer::rebuild() {
     m_selectedItem = nullptr;
-    KELView* view = frame();
-    if (!view) return;
-    view->removeChildByTag(kList);
-    // A reload may bring fewer entries: the window and the offset stay within the new list.
-    m_firstCellIndex = fittingFirst(m_firstCellIndex, static_cast<int>(m_window.getRows().size()), kWindow.attached);
-    KELScrollView* list = makeScroll(m_firstCellIndex);
-    if (!m_isFirstBuild) {
-        const float lowest = kViewport.height - list->getViewSize().height;
-        list->setViewOffset({0, std::clamp(m_viewOffset.y, std::min(lowest, 0.f), 0.f)});
-    }
-    list->setPosition(kListPlace);
-    view->addChild(list, 0, kList);
-    kelScrollViewDidScroll(list);
-    m_isFirstBuild = false;
+    if (KELView* view = frame()) m_list.rebuild(view, kList, this);
 }
 
 void VQItemShopLayer::kelScrollViewDidScroll(KELScrollView* view) {
-    if (!view) return;
-    m_viewOffset = view->getViewOffset();
-    const int count = static_cast<int>(m_window.getRows().size());
-    m_window.follow(view, contentHeight(count) - static_cast<int>(kViewport.height), kWindow.attached);
-    m_firstCellIndex = m_window.getFirst();
+    m_list.didScroll(view);
 }
 
 void VQItemShopLayer::kelScrollViewDidMotion(KELScrollView* view) {
-    if (view) m_viewOffset = view->getViewOffset();
+    m_list.keepOffset(view);
 }
 
 void VQItemShopLayer::getExchangeItemCompleted(picojson::object* result, VQAPIError* error) {
@@ -163,9 +132,7 @@ void VQItemShopLayer::getExchangeItemCompleted(picojson::object* result, VQAPIEr
 }
 
 void VQItemShopLayer::selectItemShopCell(VQItemShopData* item) {
-    if (auto* list = frame() ? frame()->getChildByTag<KELScrollView>(kList) : nullptr) {
-        m_viewOffset = list->getViewOffset();
-    }
+    m_list.keepOffset(frame() ? frame()->getChildByTag<KELScrollView>(kList) : nullptr);
     m_selectedItem = item;
     callNextStep(this, [this] { showConfirm(); });
     playButtonSound();

@@ -5,6 +5,7 @@
 #include "api/client/VQAPIDelegate.h"
 #include "app/widgets/VQRowWindow.h"
 #include "data/Constants.h"
+#include "shop/ShopList.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
@@ -81,6 +82,7 @@ public:
     static VQItemShopLayer* create(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate) {
         return engine::create<VQItemShopLayer>(from, delegate);
     }
+    VQItemShopLayer();
     using KelKit::KELView::init;
     virtual bool init(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate);
 
@@ -103,7 +105,7 @@ public:
     void vqItemShopDetailOnBack(VQItemShopDetailLayer* popup, VQItemShopDetailLayerTransitionType type) override;
     void getExchangeItemCompleted(picojson::object* result, VQAPIError* error) override;
 
-    int getFirstCellIndex() const { return m_firstCellIndex; }
+    int getFirstCellIndex() const { return m_list.getFirst(); }
 
 private:
     KelKit::KELView* frame() const;
@@ -112,8 +114,5 @@ private:
     engine::Weak<VQItemShopLayerDelegate> m_delegate;
     std::vector<engine::Ref<VQItemShopData>> m_itemList;
     engine::Weak<VQItemShopData> m_selectedItem;
-    bool m_isFirstBuild = true;
-    VQRowWindow m_window{kWindow};
-    int m_firstCellIndex = 0;
-    Point m_viewOffset = kPointZero;
+    ShopRowList m_list;
 };

@@ -17,6 +17,35 @@ namespace {
 
 constexpr int kMouseTouch = 0;
 
+/// While an edit box is being typed in, backspace and return edit it, unless a word is still being composed. Esc
+/// and the phone's back key are the game's back key.
+void pressKey(const SDL_KeyboardEvent& press, bool composing, const std::function<void()>& onBackKey) {
+    const SDL_Keycode key = press.keysym.sym;
+    if (TextInput::shared().isActive() && !composing) {
+        if (key == SDLK_BACKSPACE) {
+            TextInput::shared().deleteBackward();
+            return;
+        }
+        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !press.repeat) {
+            TextInput::shared().pressReturn();
+            return;
+        }
+    }
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !press.repeat && onBackKey) onBackKey();
+}
+
+/// A minimised window sends the game to the background, and restoring it brings the game back, once each.
+void changeWindow(const SDL_WindowEvent& change, bool& minimised, const std::function<void()>& onBackground,
+                  const std::function<void()>& onForeground) {
+    if (change.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
+        minimised = true;
+        if (onBackground) onBackground();
+    } else if ((change.event == SDL_WINDOWEVENT_RESTORED || change.event == SDL_WINDOWEVENT_SHOWN) && minimised) {
+        minimised = false;
+        if (onForeground) onForeground();
+    }
+}
+
 }  // namespace
 
 struct Display::Parts {
@@ -139,32 +168,8 @@ bool Display::pollEvents() {
                 parts.composing = event.edit.text[0] != '\0';
                 TextInput::shared().setComposition(event.edit.text);
                 break;
-            case SDL_KEYDOWN: {
-                const SDL_Keycode key = event.key.keysym.sym;
-                if (TextInput::shared().isActive() && !parts.composing) {
-                    if (key == SDLK_BACKSPACE) {
-                        TextInput::shared().deleteBackward();
-                        break;
-                    }
-                    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.key.repeat) {
-                        TextInput::shared().pressReturn();
-                        break;
-                    }
-                }
-                if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat && onBackKey) onBackKey();
-                break;
-            }
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !parts.minimised) {
-                    parts.minimised = true;
-                    if (onBackground) onBackground();
-                } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                            event.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                           parts.minimised) {
-                    parts.minimised = false;
-                    if (onForeground) onForeground();
-                }
-                break;
+            case SDL_KEYDOWN: pressKey(event.key, parts.composing, onBackKey); break;
+            case SDL_WINDOWEVENT: changeWindow(event.window, parts.minimised, onBackground, onForeground); break;
             default: break;
         }
     }

@@ -24,8 +24,6 @@ namespace {
 
 constexpr float kButtonsY = 27;
 constexpr float kButtonsApart = 70;
-constexpr float kPopupButtonsApart = 60;
-constexpr float kPopupButtonsY = 15;
 constexpr float kPageDigitScale = 0.75f;
 constexpr float kShortageDigitScale = 0.85f;
 constexpr float kNoticeSeconds = 2;
@@ -39,9 +37,9 @@ bool tutorialDue() {
 }
 
 KELButtonView* placeBottom(KELView* page, KelKit::KELButtonViewDelegate* delegate, const std::string& file, int tag,
-                           float side, float apart = kButtonsApart, float y = kButtonsY) {
+                           float side) {
     KELButtonView* button = placeButton(page, file, delegate, kPointZero, tag);
-    button->setPosition({kDesignCentre.x - button->getContentSize().width / 2 + side * apart, y});
+    button->setPosition({kDesignCentre.x - button->getContentSize().width / 2 + side * kButtonsApart, kButtonsY});
     return button;
 }
 
@@ -210,12 +208,8 @@ void VQGachaLayer::openShortage(bool coin, int price) {
     placeNumber(popup, coin ? avatar->getCoin() : avatar->getPoint(), kCountDigits, kAnchorCentre,
                 coin ? Point{323, 154} : Point{335, 134}, kPageDigitScale);
     if (coin) {
-        VQAvatarAnim::animBlowPopUp(
-            placeBottom(popup, this, "common_avatar_btn_buy.png", kBuyCoins, -1, kPopupButtonsApart, kPopupButtonsY),
-            0);
-        VQAvatarAnim::animBlowPopUp(
-            placeBottom(popup, this, "itembox_shop_btn_nobuy.png", kDoNotBuy, 1, kPopupButtonsApart, kPopupButtonsY),
-            0);
+        placeChoiceButton(popup, this, "common_avatar_btn_buy.png", kBuyCoins, -1);
+        placeChoiceButton(popup, this, "itembox_shop_btn_nobuy.png", kDoNotBuy, 1);
     }
     addChild(popup, kShortageZ, kShortage);
 }

@@ -104,70 +104,74 @@ void KELBookView::viewTouchMoved(engine::Touch* touch, engine::Event* event) {
     if (m_isFinishing) return;
     const engine::Ref<KELBookView> keep{this};
     const engine::Point at = locationOf(touch).value_or(m_lastTouch);
-    const float spine = m_spreadSize.width / 2;
-
     if (!m_isDragging && (at - m_lastTouch).length() > kDragThreshold) {
         KELView::viewTouchCancelled(touch, event);
         m_isDragging = true;
-        // The two pages that lie behind the sheet on this side.
-        const bool left = m_currentSide == kLeft;
-        KELView* behindLeft = takePage(left ? m_page - 2 : m_page + 2);
-        KELView* behindRight = takePage(left ? m_page - 1 : m_page + 3);
-        placeLeft(behindLeft);
-        placeRight(behindRight);
-        if (behindLeft) addChild(behindLeft);
-        if (behindRight) addChild(behindRight);
-        auto raise = [this](KELView* leaf) {
-            if (!leaf) return;
-            const engine::Ref<KELView> keepLeaf{leaf};
-            removeChild(leaf, false);
-            addChild(leaf);
-        };
-        if (left) {
-            m_leftLeaf = m_leftPage;
-            raise(m_leftLeaf);
-            m_leftPage = behindLeft;
-            m_rightLeaf = behindRight;
-            if (m_rightLeaf) m_rightLeaf->setVisible(false);
-        } else {
-            m_rightLeaf = m_rightPage;
-            raise(m_rightLeaf);
-            m_rightPage = behindRight;
-            m_leftLeaf = behindLeft;
-            if (m_leftLeaf) m_leftLeaf->setVisible(false);
-        }
-        m_noFurtherPages = !behindLeft && !behindRight;
+        liftSheet();
     }
-
-    if (m_isDragging && m_isTurnable) {
-        const Side side = sideOf(at.x);
-        // On the spine the sheet starts unfolded.
-        float fold = m_startDistance > 0 ? std::fabs((at.x - spine) / m_startDistance) : 1;
-        if (m_noFurtherPages) {
-            const float drag = std::fabs(at.x - m_touchStart.x);
-            fold = std::pow((drag - kFullDrag) / kFullDrag, 2.f) / 2 + 0.5f;
-        }
-        fold = std::min(fold, 1.f);
-        const float skew = (1 - fold) * m_maxSkew;
-        if (!m_noFurtherPages) {
-            if (side == kLeft && m_currentSide == kRight) {
-                if (m_leftLeaf) m_leftLeaf->setVisible(true);
-                if (m_rightLeaf) m_rightLeaf->setVisible(false);
-            } else if (side == kRight && m_currentSide == kLeft) {
-                if (m_leftLeaf) m_leftLeaf->setVisible(false);
-                if (m_rightLeaf) m_rightLeaf->setVisible(true);
-            }
-        }
-        if (m_leftLeaf && m_leftLeaf->isVisible()) foldLeftLeaf(fold, skew);
-        if (m_rightLeaf && m_rightLeaf->isVisible()) {
-            m_rightLeaf->setSkew(m_rightLeaf->getSkewX(), skew);
-            m_rightLeaf->setScaleX(fold);
-        }
-        m_currentSide = side;
-        m_previousTouch = m_lastTouch;
-        m_lastTouch = at;
-    }
+    if (m_isDragging && m_isTurnable) followFinger(at);
     KELView::viewTouchMoved(touch, event);
+}
+
+void KELBookView::liftSheet() {
+    // The two pages that lie behind the sheet on this side.
+    const bool left = m_currentSide == kLeft;
+    KELView* behindLeft = takePage(left ? m_page - 2 : m_page + 2);
+    KELView* behindRight = takePage(left ? m_page - 1 : m_page + 3);
+    placeLeft(behindLeft);
+    placeRight(behindRight);
+    if (behindLeft) addChild(behindLeft);
+    if (behindRight) addChild(behindRight);
+    auto raise = [this](KELView* leaf) {
+        if (!leaf) return;
+        const engine::Ref<KELView> keepLeaf{leaf};
+        removeChild(leaf, false);
+        addChild(leaf);
+    };
+    if (left) {
+        m_leftLeaf = m_leftPage;
+        raise(m_leftLeaf);
+        m_leftPage = behindLeft;
+        m_rightLeaf = behindRight;
+        if (m_rightLeaf) m_rightLeaf->setVisible(false);
+    } else {
+        m_rightLeaf = m_rightPage;
+        raise(m_rightLeaf);
+        m_rightPage = behindRight;
+        m_leftLeaf = behindLeft;
+        if (m_leftLeaf) m_leftLeaf->setVisible(false);
+    }
+    m_noFurtherPages = !behindLeft && !behindRight;
+}
+
+void KELBookView::followFinger(engine::Point at) {
+    const float spine = m_spreadSize.width / 2;
+    const Side side = sideOf(at.x);
+    // On the spine the sheet starts unfolded.
+    float fold = m_startDistance > 0 ? std::fabs((at.x - spine) / m_startDistance) : 1;
+    if (m_noFurtherPages) {
+        const float drag = std::fabs(at.x - m_touchStart.x);
+        fold = std::pow((drag - kFullDrag) / kFullDrag, 2.f) / 2 + 0.5f;
+    }
+    fold = std::min(fold, 1.f);
+    const float skew = (1 - fold) * m_maxSkew;
+    if (!m_noFurtherPages) {
+        if (side == kLeft && m_currentSide == kRight) {
+            if (m_leftLeaf) m_leftLeaf->setVisible(true);
+            if (m_rightLeaf) m_rightLeaf->setVisible(false);
+        } else if (side == kRight && m_currentSide == kLeft) {
+            if (m_leftLeaf) m_leftLeaf->setVisible(false);
+            if (m_rightLeaf) m_rightLeaf->setVisible(true);
+        }
+    }
+    if (m_leftLeaf && m_leftLeaf->isVisible()) foldLeftLeaf(fold, skew);
+    if (m_rightLeaf && m_rightLeaf->isVisible()) {
+        m_rightLeaf->setSkew(m_rightLeaf->getSkewX(), skew);
+        m_rightLeaf->setScaleX(fold);
+    }
+    m_currentSide = side;
+    m_previousTouch = m_lastTouch;
+    m_lastTouch = at;
 }
 
 void KELBookView::foldLeftLeaf(float fold, float skew) {

@@ -59,6 +59,10 @@ private:
     void placeLeft(KELView* page);
     void placeRight(KELView* page);
     Side sideOf(float x) const { return x < m_spreadSize.width / 2 ? kLeft : kRight; }
+    /// A drag has begun: the sheet on the touched side rises, and the pages behind it are laid down.
+    void liftSheet();
+    /// The lifted sheet folds after the finger, and shows its other face once the finger crosses the spine.
+    void followFinger(engine::Point at);
     void foldLeftLeaf(float fold, float skew);
     void endTurn();
 

@@ -181,78 +181,93 @@ void KELScrollView::update(float dt) {
 }
 
 void KELScrollView::stepAxis(Axis axis, float dt) {
+    if (axis.direction != 0) {
+        springToTarget(axis, dt);
+        return;
+    }
+    if (!(std::fabs(axis.velocity) >= kRestingSpeed)) {
+        axis.velocity = 0;
+        return;
+    }
+    if (m_isPaging && axis.viewSize > 0) aimAtPage(axis);
+    glide(axis);
+}
+
+void KELScrollView::springToTarget(Axis axis, float dt) {
     float& p = axis.position;
+    float& v = axis.velocity;
+    std::int8_t& d = axis.direction;
+    const float t = axis.target;
+    // The springs are the only terms that follow the frame time; a step of 0 leaves them still.
+    const float spring = dt > 0 ? kSpringTime / dt : INFINITY;
+    const float brake = dt > 0 ? kBrakeTime / dt : INFINITY;
+    if (p * d < t * d) {
+        p += v;
+        if (v * d < 0) {
+            v += (t - p) / brake;
+        } else {
+            v = (t - p) / spring;
+            if (std::fabs(v) < kRestingSpeed) {
+                p = t;
+                d = 0;
+                v = 0;
+            }
+        }
+    } else {
+        p = p + (t - p - d) / spring + v;
+        v *= kRebound;
+    }
+}
+
+void KELScrollView::aimAtPage(Axis axis) {
+    const float p = axis.position;
     float& v = axis.velocity;
     std::int8_t& d = axis.direction;
     float& t = axis.target;
     const float s = axis.viewSize;
-    const float c = axis.contentSize;
-    // The springs are the only terms that follow the frame time; a step of 0 leaves them still.
-    const float spring = dt > 0 ? kSpringTime / dt : INFINITY;
-    const float brake = dt > 0 ? kBrakeTime / dt : INFINITY;
-
-    if (d != 0) {
-        if (p * d < t * d) {
-            p += v;
-            if (v * d < 0) {
-                v += (t - p) / brake;
-            } else {
-                v = (t - p) / spring;
-                if (std::fabs(v) < kRestingSpeed) {
-                    p = t;
-                    d = 0;
-                    v = 0;
-                }
-            }
-        } else {
-            p = p + (t - p - d) / spring + v;
-            v *= kRebound;
-        }
-        return;
+    int page = static_cast<int>((s / 2 - p) / s);
+    if (v > kPageThrowSpeed) {
+        page = static_cast<int>(-p / s);
+    } else if (v < -kPageThrowSpeed) {
+        page = static_cast<int>(-p / s + 1);
     }
-    if (!(std::fabs(v) >= kRestingSpeed)) {
+    const int last = static_cast<int>((axis.contentSize - 1) / s);
+    if (page < 0) {
+        page = 0;
+    } else if (last < page) {
+        page = last;
+    }
+    t = -s * static_cast<float>(page);
+    if (p == t) {
         v = 0;
-        return;
+    } else if (axis.bounce) {
+        d = p < t ? -1 : 1;
+    } else {
+        d = p < t ? 1 : -1;
+        v = 0;
     }
-    if (m_isPaging && s > 0) {
-        int page = static_cast<int>((s / 2 - p) / s);
-        if (v > kPageThrowSpeed) {
-            page = static_cast<int>(-p / s);
-        } else if (v < -kPageThrowSpeed) {
-            page = static_cast<int>(-p / s + 1);
-        }
-        const int last = static_cast<int>((c - 1) / s);
-        if (page < 0) {
-            page = 0;
-        } else if (last < page) {
-            page = last;
-        }
-        t = -s * static_cast<float>(page);
-        if (p == t) {
-            v = 0;
-        } else if (axis.bounce) {
-            d = p < t ? -1 : 1;
-        } else {
-            d = p < t ? 1 : -1;
-            v = 0;
-        }
-        if (axis.bounce) m_page = page;
-    }
+    if (axis.bounce) m_page = page;
+}
+
+void KELScrollView::glide(Axis axis) {
+    float& p = axis.position;
+    float& v = axis.velocity;
+    const float lowest = axis.viewSize - axis.contentSize;
     p += v;
     if (axis.bounce) {
         if (p > 0) {
-            t = 0;
-            d = -1;
-        } else if (p < s - c) {
-            t = s - c;
-            d = 1;
+            axis.target = 0;
+            axis.direction = -1;
+        } else if (p < lowest) {
+            axis.target = lowest;
+            axis.direction = 1;
         }
     } else {
         if (p > 0) {
             p = 0;
             v = 0;
-        } else if (p < s - c) {
-            p = s - c;
+        } else if (p < lowest) {
+            p = lowest;
             v = 0;
         }
     }

@@ -74,7 +74,13 @@ private:
         bool bounce;
     };
 
+    /// One frame of an axis that moves on its own: springing to its target, or gliding and slowing down.
     void stepAxis(Axis axis, float dt);
+    void springToTarget(Axis axis, float dt);
+    /// A paging list aims at the page the throw leads to.
+    void aimAtPage(Axis axis);
+    /// Free flight: a bouncing list that passes an edge springs back to it, another stops there.
+    void glide(Axis axis);
     void cancelChildren(engine::Touch* touch, engine::Event* event);
     void didScroll();
     void stopScrollTo();

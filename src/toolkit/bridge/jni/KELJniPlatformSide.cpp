@@ -102,6 +102,88 @@ jstring jniString(JNIEnv* env, const std::string& text) {
     return string;
 }
 
+namespace {
+
+/// Puts one argument into the JNI value its signature letter asks for; false when the argument is of another
+/// kind. Strings and byte arrays live in `locals`.
+bool toJni(JNIEnv* env, LocalFrame& locals, char kind, const KELPlatformValue& argument, jvalue& value) {
+    switch (kind) {
+        case 'Z': {
+            const auto* flag = std::get_if<bool>(&argument);
+            if (!flag) return false;
+            value.z = *flag ? JNI_TRUE : JNI_FALSE;
+            return true;
+        }
+        case 'I': {
+            const auto* v = std::get_if<std::int32_t>(&argument);
+            if (!v) return false;
+            value.i = *v;
+            return true;
+        }
+        case 'J': {
+            const auto v = number(argument);
+            if (!v) return false;
+            value.j = *v;
+            return true;
+        }
+        case 'F': {
+            const auto* v = std::get_if<float>(&argument);
+            if (!v) return false;
+            value.f = *v;
+            return true;
+        }
+        case 'T': {
+            const auto* text = std::get_if<std::string>(&argument);
+            if (!text) return false;
+            value.l = locals.keep(jniString(env, *text));
+            if (!value.l) return false;
+            return true;
+        }
+        case 'B': {
+            const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&argument);
+            if (!bytes) return false;
+            const auto size = static_cast<jsize>(bytes->size());
+            jbyteArray array = locals.keep(env->NewByteArray(size));
+            if (clearException(env) || !array) return false;
+            env->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(bytes->data()));
+            value.l = array;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Calls the static method and reads its result, by the signature letter of the result.
+KELPlatformValue callReturning(JNIEnv* env, LocalFrame& locals, char kind, jclass type, jmethodID id,
+                               const jvalue* passed) {
+    KELPlatformValue result;
+    switch (kind) {
+        case 'V': env->CallStaticVoidMethodA(type, id, passed); break;
+        case 'Z': result = env->CallStaticBooleanMethodA(type, id, passed) == JNI_TRUE; break;
+        case 'I': result = static_cast<std::int32_t>(env->CallStaticIntMethodA(type, id, passed)); break;
+        case 'J': result = static_cast<std::int64_t>(env->CallStaticLongMethodA(type, id, passed)); break;
+        case 'F': result = static_cast<float>(env->CallStaticFloatMethodA(type, id, passed)); break;
+        case 'T': {
+            auto text = static_cast<jstring>(locals.keep(env->CallStaticObjectMethodA(type, id, passed)));
+            if (!env->ExceptionCheck() && text) result = jniText(env, text);
+            break;
+        }
+        case 'B': {
+            auto array = static_cast<jbyteArray>(locals.keep(env->CallStaticObjectMethodA(type, id, passed)));
+            if (!env->ExceptionCheck() && array) {
+                std::vector<std::uint8_t> bytes(static_cast<std::size_t>(env->GetArrayLength(array)));
+                env->GetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()),
+                                        reinterpret_cast<jbyte*>(bytes.data()));
+                result = std::move(bytes);
+            }
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 JNIEnv* KELJniPlatformSide::environment() const {
     if (!m_vm) return nullptr;
     void* env = nullptr;
@@ -131,77 +213,10 @@ std::optional<KELPlatformValue> KELJniPlatformSide::callStaticMethod(const std::
 
     std::vector<jvalue> values(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const KELPlatformValue& argument = arguments[i];
-        jvalue& value = values[i];
-        switch (parsed->arguments[i]) {
-            case 'Z': {
-                const auto* flag = std::get_if<bool>(&argument);
-                if (!flag) return std::nullopt;
-                value.z = *flag ? JNI_TRUE : JNI_FALSE;
-                break;
-            }
-            case 'I': {
-                const auto* v = std::get_if<std::int32_t>(&argument);
-                if (!v) return std::nullopt;
-                value.i = *v;
-                break;
-            }
-            case 'J': {
-                const auto v = number(argument);
-                if (!v) return std::nullopt;
-                value.j = *v;
-                break;
-            }
-            case 'F': {
-                const auto* v = std::get_if<float>(&argument);
-                if (!v) return std::nullopt;
-                value.f = *v;
-                break;
-            }
-            case 'T': {
-                const auto* text = std::get_if<std::string>(&argument);
-                if (!text) return std::nullopt;
-                value.l = locals.keep(jniString(env, *text));
-                if (!value.l) return std::nullopt;
-                break;
-            }
-            case 'B': {
-                const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&argument);
-                if (!bytes) return std::nullopt;
-                const auto size = static_cast<jsize>(bytes->size());
-                jbyteArray array = locals.keep(env->NewByteArray(size));
-                if (clearException(env) || !array) return std::nullopt;
-                env->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(bytes->data()));
-                value.l = array;
-                break;
-            }
-        }
+        if (!toJni(env, locals, parsed->arguments[i], arguments[i], values[i])) return std::nullopt;
     }
-
-    const jvalue* passed = values.empty() ? nullptr : values.data();
-    KELPlatformValue result;
-    switch (parsed->result) {
-        case 'V': env->CallStaticVoidMethodA(type, id, passed); break;
-        case 'Z': result = env->CallStaticBooleanMethodA(type, id, passed) == JNI_TRUE; break;
-        case 'I': result = static_cast<std::int32_t>(env->CallStaticIntMethodA(type, id, passed)); break;
-        case 'J': result = static_cast<std::int64_t>(env->CallStaticLongMethodA(type, id, passed)); break;
-        case 'F': result = static_cast<float>(env->CallStaticFloatMethodA(type, id, passed)); break;
-        case 'T': {
-            auto text = static_cast<jstring>(locals.keep(env->CallStaticObjectMethodA(type, id, passed)));
-            if (!env->ExceptionCheck() && text) result = jniText(env, text);
-            break;
-        }
-        case 'B': {
-            auto array = static_cast<jbyteArray>(locals.keep(env->CallStaticObjectMethodA(type, id, passed)));
-            if (!env->ExceptionCheck() && array) {
-                std::vector<std::uint8_t> bytes(static_cast<std::size_t>(env->GetArrayLength(array)));
-                env->GetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()),
-                                        reinterpret_cast<jbyte*>(bytes.data()));
-                result = std::move(bytes);
-            }
-            break;
-        }
-    }
+    const KELPlatformValue result =
+        callReturning(env, locals, parsed->result, type, id, values.empty() ? nullptr : values.data());
     // A method that threw answers nothing.
     if (clearException(env)) return std::nullopt;
     return result;
