@@ -71,6 +71,8 @@ struct Display::Parts {
 std::unique_ptr<Display> Display::open(const DisplayOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // A click into a window that is not in front is a tap too, as with two players' windows side by side.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!options.driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.driver.c_str());
     // Without this, SDL falls back to drawing on the console or off screen, where no one sees the game.
     const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };

@@ -63,6 +63,7 @@ void SdlRenderer::beginFrame() {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     m_scissor.reset();
+    applyScissor();
 }
 
 void SdlRenderer::endFrame(bool present) {
@@ -141,15 +142,24 @@ void SdlRenderer::setScissor(std::optional<Rect> box) {
 }
 
 void SdlRenderer::applyScissor() {
-    if (!m_scissor) {
+    // In the window, nothing is drawn over the bars: a map larger than the screen stops at the design area.
+    const bool window = m_targets.empty();
+    if (!m_scissor && !window) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
     const Viewport& view = viewport();
-    const auto left = static_cast<int>(std::lround(view.x + m_scissor->left() * view.scale));
-    const auto right = static_cast<int>(std::lround(view.x + m_scissor->right() * view.scale));
-    const auto top = static_cast<int>(std::lround(view.y + (view.height - m_scissor->top()) * view.scale));
-    const auto bottom = static_cast<int>(std::lround(view.y + (view.height - m_scissor->bottom()) * view.scale));
+    const Rect box = m_scissor.value_or(Rect{0, 0, kDesignWidth, kDesignHeight});
+    auto left = static_cast<int>(std::lround(view.x + box.left() * view.scale));
+    auto right = static_cast<int>(std::lround(view.x + box.right() * view.scale));
+    auto top = static_cast<int>(std::lround(view.y + (view.height - box.top()) * view.scale));
+    auto bottom = static_cast<int>(std::lround(view.y + (view.height - box.bottom()) * view.scale));
+    if (window) {
+        left = std::max(left, static_cast<int>(std::lround(view.x)));
+        top = std::max(top, static_cast<int>(std::lround(view.y)));
+        right = std::min(right, static_cast<int>(std::lround(view.x + kDesignWidth * view.scale)));
+        bottom = std::min(bottom, static_cast<int>(std::lround(view.y + kDesignHeight * view.scale)));
+    }
     const SDL_Rect clip{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
     if (clip.w == 0 || clip.h == 0) {
         // An empty clip would mean none to SDL; a pixel off screen shows nothing.
