@@ -27,7 +27,7 @@ std::uint64_t runSeed(std::uint64_t fallback) {
 double soakFactor() {
     const char* given = std::getenv("MIRUFO_SOAK");
     const double factor = given && *given ? std::strtod(given, nullptr) : 1;
-    return factor > 0 ? factor : 1;
+    return factor > 1 ? factor : 1;
 }
 
 std::unique_ptr<Player> startPlayer(const host::Options& options) {
