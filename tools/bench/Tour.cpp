@@ -6,6 +6,7 @@
 
 #include "desktop/platform/DesktopDialog.h"
 #include "desktop/platform/DesktopPlatform.h"
+#include "tools/player/Autoplay.h"
 
 namespace mirufo::tour {
 namespace {
@@ -44,6 +45,8 @@ const std::vector<std::string> kClosers = {
     "topics_next.png",
     "main_menu_close.png",
 };
+
+constexpr auto kMenuTab = "main_menu_close.png";
 
 /// Tutorial pages that wait for one control of the screen under them, and that control.
 const std::vector<std::pair<std::string, std::string>> kTutorialAsks = {
@@ -204,10 +207,14 @@ bool returnToBoard(Player& player, int presses) {
             // The tutorial moves on.
         } else if (onTop(look, "main_menu_btn_shop.png") && player.press("main_menu_close.png")) {
             // The open menu lies over whatever is under it: it goes first.
-        } else if (top) {
+        } else if (top && baseName(top->name) != kMenuTab) {
             player.tap(top->box.centre());
         } else if (sees(look, "start_text_name.png") || sees(look, "start_text_sex.png")) {
             return reachBoard(player, "もどり");
+        } else if (drive::goOn(player)) {
+            // A screen of the life's course that waits for the player: an event, a wheel, the crossroads.
+        } else if (top) {
+            player.tap(top->box.centre());
         } else if (i % 2 == 0) {
             // Help pages and results go on at a tap anywhere.
             player.tap({240, 160});

@@ -232,7 +232,6 @@ int main(int argc, char** argv) {
                            fmt::format("{:.0f} x", kSpeedBudget), quiet < kSpeedBudget});
         figures.push_back({"Game time without drawing, random taps", fmt::format("{:.0f} x real time", busy),
                            fmt::format("{:.0f} x", kSpeedBudget), busy < kSpeedBudget});
-
     }
     double worstFrame = 0;
     double worstOpening = 0;

@@ -93,7 +93,8 @@ struct Screen {
 
 class Autoplayer {
 public:
-    Autoplayer(Player& player, int lives) : m_player(player), m_lives(lives) {}
+    Autoplayer(Player& player, int lives, bool startsTurns = true)
+        : m_player(player), m_lives(lives), m_startsTurns(startsTurns) {}
 
     PlayResult run() {
         double idle = 0, played = 0;
@@ -116,16 +117,7 @@ public:
         return m_result;
     }
 
-private:
-    /// A life ends with its credits; the run stops when the next life is to be chosen.
-    bool done(const Screen& screen) {
-        const bool credits = screen.shows("staff_back.png");
-        if (credits && !m_inCredits) ++m_ended;
-        m_inCredits = credits;
-        if (screen.shows("start_text_sex.png")) m_result.lives = m_ended;
-        return m_result.lives >= m_lives;
-    }
-
+    /// Answers the screen as a player would; false when nothing was pressed.
     bool act(const Screen& screen) {
         if (actOnLifesCourse(screen)) return true;
         for (const auto& [shown, button] : kGuided) {
@@ -160,7 +152,7 @@ private:
         }
         if (pressGoOn(screen)) return true;
         // The board waits for a spin when the hand points at the roulette button.
-        if (screen.shows("common_support_hand.png")) {
+        if (m_startsTurns && screen.shows("common_support_hand.png")) {
             const std::string button = screen.topStarting("menu_game_roulette");
             if (!button.empty() && button != "menu_game_roulette_back.png") {
                 if (m_atTurnEnd) m_atTurnEnd();
@@ -169,6 +161,18 @@ private:
             }
         }
         return false;
+    }
+
+    int spins() const { return m_result.spins; }
+
+private:
+    /// A life ends with its credits; the run stops when the next life is to be chosen.
+    bool done(const Screen& screen) {
+        const bool credits = screen.shows("staff_back.png");
+        if (credits && !m_inCredits) ++m_ended;
+        m_inCredits = credits;
+        if (screen.shows("start_text_sex.png")) m_result.lives = m_ended;
+        return m_result.lives >= m_lives;
     }
 
     /// The top-most button that lets the screen go on, and how deep it lies; -1 and none without one.
@@ -232,6 +236,7 @@ private:
     bool m_inCredits = false;
     int m_choices = 0;
     double m_sinceFling = kWheelSeconds;
+    bool m_startsTurns;
 };
 
 }  // namespace
@@ -240,6 +245,18 @@ PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd)
     Autoplayer autoplayer(player, lives);
     autoplayer.m_atTurnEnd = std::move(atTurnEnd);
     return autoplayer.run();
+}
+
+bool goOn(Player& player) {
+    Autoplayer autoplayer(player, 0, false);
+    if (!autoplayer.act(Screen(player.look()))) return false;
+    if (autoplayer.spins() == 0) return true;
+    for (double turned = 0; turned < kWheelSeconds; turned += kStep) {
+        const Screen screen(player.look());
+        if (!screen.shows("roulette10.png") && !screen.shows("roulette6.png")) break;
+        player.wait(kStep);
+    }
+    return true;
 }
 
 }  // namespace mirufo::drive

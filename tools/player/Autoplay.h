@@ -25,4 +25,9 @@ struct PlayResult {
 /// `atTurnEnd`, when given, is called each time a turn has ended and the board waits for the next spin.
 PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd = {});
 
+/// One decision of the same player on the screen now, except that it never starts a turn: a screen of the life's
+/// course that waits (an event, a wheel, the crossroads, the settlement, a guided tutorial) goes on; a wheel it
+/// flings is waited for until it stops. False when there was nothing for it to do.
+bool goOn(Player& player);
+
 }  // namespace mirufo::drive
