@@ -13,7 +13,7 @@ from modules.board import Particles
 from modules.widgets import CREAM_BODY, Fill, Window
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 2
+LOOK = 4
 
 # The two looks of a life: a boy's sky, a girl's pink.
 SEXES = {"m": "sky", "f": "pink"}
@@ -57,7 +57,9 @@ class HeaderBack(Picture):
             draw.colour(ctx, WHITE, 0.45)
             ctx.fill()
         # Fields: the job at the left, the money at the right (the coin button sits between them), the stats above.
-        for x, y, fw, fh in ((74, 17.5, 156, 17.5), (258, 17.5, 154, 17.5)):
+        # The fields are around the writing that the board puts on them (the job hangs from 20 below the band's
+        # top, the money stands at 30), clear of the nickname above them.
+        for x, y, fw, fh in ((74, 19, 156, 17), (258, 21.5, 154, 17)):
             draw.rounded_rect(ctx, x, y, fw, fh, fh / 2)
             draw.colour(ctx, PAPER, 0.93)
             ctx.fill_preserve()
@@ -139,7 +141,8 @@ class DashboardTab(Picture):
         draw.colour(ctx, s.edge)
         ctx.set_line_width(1.8)
         ctx.stroke()
-        draw.rounded_rect(ctx, 21, 3.5, w - 25, h - 8, (h - 8) / 2)
+        # The number stands a little below the tab's middle.
+        draw.rounded_rect(ctx, 21, 6, w - 25, h - 8.5, (h - 8.5) / 2)
         draw.colour(ctx, mix(s.edge, INK, 0.35), 0.8)
         ctx.fill()
         draw.emoji(ctx, self.emoji, (11, h / 2 - 1), 14)

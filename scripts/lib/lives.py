@@ -26,6 +26,8 @@ def main():
                 reason = played.get("error") or "stuck: " + str(played.get("stuck", "at an unknown screen"))
                 print("unavailable", reason, flush=True)
                 return
+            # A moment at the next life's start, so that what the last screen let go is gone.
+            ask("wait 2")
             stats = ask("stats")
             print(life, int(stats["objects"]), int(stats["resident"]), flush=True)
     finally:

@@ -23,7 +23,7 @@ std::unique_ptr<Player> startPlayer(const std::filesystem::path& data, std::uint
 /// Starts the game on those options.
 std::unique_ptr<Player> startPlayer(const host::Options& options);
 
-/// Assets asked for and not found, but those that are not made yet.
+/// Assets asked for and not found since the start.
 std::vector<std::string> missingAssets(Player& player);
 
 /// A screenshot for a failure, in the temporary folder, and its path with the pictures on show.

@@ -100,7 +100,9 @@ public:
         double idle = 0, played = 0;
         std::optional<Screen> last;
         while (m_result.lives < m_lives) {
-            const Screen screen(m_player.look());
+            const Look look = m_player.look();
+            if (m_everyLook) m_everyLook(look);
+            const Screen screen(look);
             if (done(screen)) break;
             act(screen);
             idle = !last || !(*last == screen) ? 0 : idle + kStep;
@@ -227,6 +229,7 @@ private:
 
 public:
     std::function<void()> m_atTurnEnd;
+    std::function<void(const Look&)> m_everyLook;
 
 private:
     Player& m_player;
@@ -241,9 +244,11 @@ private:
 
 }  // namespace
 
-PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd) {
+PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd,
+                     std::function<void(const Look&)> everyLook) {
     Autoplayer autoplayer(player, lives);
     autoplayer.m_atTurnEnd = std::move(atTurnEnd);
+    autoplayer.m_everyLook = std::move(everyLook);
     return autoplayer.run();
 }
 
