@@ -87,6 +87,19 @@ int balloonChange(std::int64_t change) {
         std::clamp<std::int64_t>(change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// A held value and an event's change to it, summed without wrapping round: a change from outside may be as large
+/// as its type holds.
+int plus(int held, int change) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{held} + change, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+std::int64_t plus(std::int64_t held, std::int64_t change) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(held, change, &sum)) return sum;
+    return change > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 const std::string* keyOf(KELButtonView* button) {
     return std::any_cast<std::string>(&button->getUserObject());
 }
@@ -336,7 +349,7 @@ void VQGameEventLayer::showKyuyoTable(VQGameWindow* window) {
     }
     // The pay is the life's from the moment the table shows; the end of the event only pops its balloon.
     VQLife* life = VQLife::getInstance();
-    life->setMoney(life->getMoney() + m_event->getMoney());
+    life->setMoney(plus(life->getMoney(), m_event->getMoney()));
     boardlink::showHeaderMoney(life->getMoney(), 0, false);
 }
 
@@ -497,30 +510,30 @@ void VQGameEventLayer::end() {
     VQLife* life = VQLife::getInstance();
     VQGameEvent& event = *m_event;
     if (event.getIntel() != 0) {
-        life->setChiryoku(life->getChiryoku() + event.getIntel());
+        life->setChiryoku(plus(life->getChiryoku(), event.getIntel()));
         boardlink::showHeaderValue(HeaderValue::intel, life->getChiryoku(), event.getIntel());
     }
     if (event.getVital() != 0) {
-        life->setTairyoku(life->getTairyoku() + event.getVital());
+        life->setTairyoku(plus(life->getTairyoku(), event.getVital()));
         boardlink::showHeaderValue(HeaderValue::vital, life->getTairyoku(), event.getVital());
     }
     if (event.getCharm() != 0) {
-        life->setMiryoku(life->getMiryoku() + event.getCharm());
+        life->setMiryoku(plus(life->getMiryoku(), event.getCharm()));
         boardlink::showHeaderValue(HeaderValue::charm, life->getMiryoku(), event.getCharm());
     }
     if (event.getMoney() != 0) {
         if (event.getNoteCount() > 0 || hasSoldAssets()) {
             const std::int64_t before = life->getMoney();
             life->setMoney(event.getLifeMoney());
-            boardlink::showHeaderMoney(life->getMoney(), balloonChange(event.getLifeMoney() - before), true);
+            boardlink::showHeaderMoney(life->getMoney(), balloonChange(plus(event.getLifeMoney(), -before)), true);
         } else {
-            if (event.getType() != VQGameEventTypeKyuyo) life->setMoney(life->getMoney() + event.getMoney());
+            if (event.getType() != VQGameEventTypeKyuyo) life->setMoney(plus(life->getMoney(), event.getMoney()));
             boardlink::showHeaderMoney(life->getMoney(), balloonChange(event.getMoney()), true);
         }
     }
     if (event.getChildrenM() != 0 || event.getChildrenF() != 0) {
-        if (event.getChildrenM() != 0) life->setSon(life->getSon() + event.getChildrenM());
-        if (event.getChildrenF() != 0) life->setDoughter(life->getDoughter() + event.getChildrenF());
+        if (event.getChildrenM() != 0) life->setSon(plus(life->getSon(), event.getChildrenM()));
+        if (event.getChildrenF() != 0) life->setDoughter(plus(life->getDoughter(), event.getChildrenF()));
         boardlink::redrawCarPins();
     }
     VQAvatar* avatar = VQAvatar::getInstance();

@@ -13,9 +13,6 @@ std::string baseName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-/// Asked for by screens whose art is still to come.
-const std::vector<std::string> kNotYetMade = {"trophysheet0-36.plist"};
-
 }  // namespace
 
 std::uint64_t runSeed(std::uint64_t fallback) {
@@ -27,7 +24,7 @@ std::uint64_t runSeed(std::uint64_t fallback) {
 double soakFactor() {
     const char* given = std::getenv("MIRUFO_SOAK");
     const double factor = given && *given ? std::strtod(given, nullptr) : 1;
-    return factor > 0 ? factor : 1;
+    return factor > 1 ? factor : 1;
 }
 
 std::unique_ptr<Player> startPlayer(const host::Options& options) {
@@ -46,13 +43,7 @@ std::unique_ptr<Player> startPlayer(const std::filesystem::path& data, std::uint
 }
 
 std::vector<std::string> missingAssets(Player& player) {
-    std::vector<std::string> missing;
-    for (const std::string& name : player.look().missing) {
-        if (std::find(kNotYetMade.begin(), kNotYetMade.end(), baseName(name)) == kNotYetMade.end()) {
-            missing.push_back(name);
-        }
-    }
-    return missing;
+    return player.look().missing;
 }
 
 std::string keepShot(Player& player, const std::string& name) {

@@ -14,7 +14,7 @@ using drive::Player;
 
 /// The seed of a run: MIRUFO_SEED when it is set, so that a failure replays, else the test's own.
 std::uint64_t runSeed(std::uint64_t fallback);
-/// How far a run goes: MIRUFO_SOAK (a factor, 1 by default) times the short run that CI makes.
+/// How far a run goes: MIRUFO_SOAK (a factor, 1 by default and at least) times the short run that CI makes.
 double soakFactor();
 
 /// The game on the local server, from a data folder; null, with the reason in the test's failure, when it
@@ -23,7 +23,7 @@ std::unique_ptr<Player> startPlayer(const std::filesystem::path& data, std::uint
 /// Starts the game on those options.
 std::unique_ptr<Player> startPlayer(const host::Options& options);
 
-/// Assets asked for and not found, but those that are not made yet.
+/// Assets asked for and not found since the start.
 std::vector<std::string> missingAssets(Player& player);
 
 /// A screenshot for a failure, in the temporary folder, and its path with the pictures on show.

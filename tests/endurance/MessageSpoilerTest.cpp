@@ -43,7 +43,8 @@ private:
     std::vector<engine::Ref<engine::Object>> m_kept;
 };
 
-/// One message of each kind the game reads, as the realtime server writes them.
+/// One message of each kind the game reads, as the realtime server writes them; the long ones over two lines.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const std::vector<std::string> kMessages = {
     R"({"type":"checknum","status":1})",
     R"({"type":"ping"})",
@@ -88,6 +89,7 @@ const std::vector<std::string> kMessages = {
     R"({"type":"proposedisconnect"})",
     R"({"type":"error","reason":1})",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 class MessageSpoiler : public testing::TestWithParam<MessageSpoil> {};
 

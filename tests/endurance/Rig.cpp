@@ -16,6 +16,7 @@ Rig::Rig(const std::filesystem::path& data, std::uint64_t seed, const std::vecto
     std::vector<std::string> words = {MIRUFO_ENDURANCE_RIG, data.string(), MIRUFO_ASSET_DIR, std::to_string(seed)};
     words.insert(words.end(), more.begin(), more.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     m_pid = fork();

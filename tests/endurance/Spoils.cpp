@@ -81,7 +81,7 @@ std::function<void(engine::HttpAnswer&)> onJson(const Change& change, bool deep 
     };
 }
 
-std::function<void(engine::HttpAnswer&)> status(int code, std::string body) {
+std::function<void(engine::HttpAnswer&)> status(int code, const std::string& body) {
     return [code, body](engine::HttpAnswer& answer) {
         answer.code = code;
         answer.body = body;
@@ -125,7 +125,7 @@ void PrintTo(const MessageSpoil& spoil, std::ostream* out) {
 }
 
 const std::vector<MessageSpoil>& messageSpoils() {
-    const auto onJsonText = [](Change change, bool deep) {
+    const auto onJsonText = [](const Change& change, bool deep) {
         return [change, deep](std::string& text) {
             auto parsed = engine::parseJson(text);
             if (!parsed) return;
@@ -138,7 +138,7 @@ const std::vector<MessageSpoil>& messageSpoils() {
         };
     };
     // The type stays, so that each message still reaches its handler.
-    const auto keepingType = [](Change change) {
+    const auto keepingType = [](const Change& change) {
         return [change](picojson::value& value) {
             if (!value.is<picojson::object>()) return;
             auto& object = value.get<picojson::object>();

@@ -6,9 +6,22 @@
 
 #include "desktop/platform/DesktopDialog.h"
 #include "desktop/platform/DesktopPlatform.h"
+#include "tools/player/Autoplay.h"
 
 namespace mirufo::tour {
 namespace {
+
+std::function<void(const drive::Look&)>& watcher() {
+    static std::function<void(const drive::Look&)> shown;
+    return shown;
+}
+
+/// What the player sees now, shown to the watcher on its way.
+drive::Look lookAt(Player& player) {
+    drive::Look look = player.look();
+    if (watcher()) watcher()(look);
+    return look;
+}
 
 std::string baseName(const std::string& name) {
     const auto slash = name.find_last_of('/');
@@ -44,6 +57,8 @@ const std::vector<std::string> kClosers = {
     "topics_next.png",
     "main_menu_close.png",
 };
+
+constexpr auto kMenuTab = "main_menu_close.png";
 
 /// Tutorial pages that wait for one control of the screen under them, and that control.
 const std::vector<std::pair<std::string, std::string>> kTutorialAsks = {
@@ -119,7 +134,7 @@ bool inTutorial(const drive::Look& look) {
 /// Goes through the tutorial on show, page by page, as it asks; false when it does not end.
 bool followTutorial(Player& player) {
     for (int page = 0; page < 60; ++page) {
-        const drive::Look look = player.look();
+        const drive::Look look = lookAt(player);
         if (!inTutorial(look)) return true;
         const auto asked = std::find_if(kTutorialAsks.begin(), kTutorialAsks.end(),
                                         [&](const auto& ask) { return sees(look, ask.first); });
@@ -133,6 +148,10 @@ bool followTutorial(Player& player) {
 
 }  // namespace
 
+void watch(std::function<void(const drive::Look&)> shown) {
+    watcher() = std::move(shown);
+}
+
 bool sees(const drive::Look& look, const std::string& picture) {
     const std::string wanted = baseName(picture);
     return std::any_of(look.pictures.begin(), look.pictures.end(),
@@ -140,7 +159,7 @@ bool sees(const drive::Look& look, const std::string& picture) {
 }
 
 bool sees(Player& player, const std::string& picture) {
-    return sees(player.look(), picture);
+    return sees(lookAt(player), picture);
 }
 
 bool waitFor(Player& player, const std::string& picture, double limit) {
@@ -156,7 +175,7 @@ bool waitFor(Player& player, const std::string& picture, double limit) {
 
 bool reachBoard(Player& player, const std::string& nickname) {
     for (double waited = 0; waited < 60; waited += 0.1) {
-        const drive::Look look = player.look();
+        const drive::Look look = lookAt(player);
         if (sees(look, "main_menu_close.png")) {
             player.wait(1);
             return returnToBoard(player);
@@ -183,7 +202,7 @@ bool reachBoard(Player& player, const std::string& nickname) {
 
 bool atBoard(Player& player) {
     if (desktop::DesktopPlatform::shared().topDialog()) return false;
-    const drive::Look look = player.look();
+    const drive::Look look = lookAt(player);
     if (!sees(look, "main_menu_close.png") || sees(look, "main_menu_btn_shop.png")) return false;
     return std::none_of(look.pictures.begin(), look.pictures.end(), covers);
 }
@@ -196,23 +215,30 @@ bool returnToBoard(Player& player, int presses) {
             player.wait(0.5);
             continue;
         }
-        const drive::Look look = player.look();
+        const drive::Look look = lookAt(player);
         const auto asked = std::find_if(kTutorialAsks.begin(), kTutorialAsks.end(),
                                         [&](const auto& ask) { return sees(look, ask.first); });
         const drive::SeenPicture* top = closer(look);
-        if (asked != kTutorialAsks.end() && player.press(asked->second)) {
-            // The tutorial moves on.
-        } else if (onTop(look, "main_menu_btn_shop.png") && player.press("main_menu_close.png")) {
-            // The open menu lies over whatever is under it: it goes first.
-        } else if (top) {
+        // The tutorial moves on; the open menu lies over whatever is under it, and goes first.
+        const bool moved = (asked != kTutorialAsks.end() && player.press(asked->second)) ||
+                           (onTop(look, "main_menu_btn_shop.png") && player.press(kMenuTab));
+        if (moved) {
+            // Done for this look.
+        } else if (top && baseName(top->name) != kMenuTab) {
             player.tap(top->box.centre());
         } else if (sees(look, "start_text_name.png") || sees(look, "start_text_sex.png")) {
             return reachBoard(player, "もどり");
-        } else if (i % 2 == 0) {
-            // Help pages and results go on at a tap anywhere.
-            player.tap({240, 160});
-        } else {
-            player.back();
+        } else if (!drive::goOn(player)) {
+            // Nothing of the life's course waits for the player (an event, a wheel, the crossroads).
+            if (top && sees(look, "main_menu_btn_shop.png")) {
+                // The menu is open under something that has no closer of its own: its tab closes it.
+                player.press(kMenuTab);
+            } else if (i % 2 == 0) {
+                // Help pages and results go on at a tap anywhere.
+                player.tap({240, 160});
+            } else {
+                player.back();
+            }
         }
         player.wait(0.8);
     }
@@ -279,6 +305,41 @@ const std::vector<Screen>& screens() {
          {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_other.png", "wait 1",
           "press other_btn_gamedata.png", "wait 1", "press friend_btn_yes.png"},
          "other_gamedata_cord.png"},
+        {"add a friend",
+         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_friend.png", "wait 1",
+          "press friend_btn_add.png"},
+         "friend_detail_input.png"},
+        {"ranking of friends",
+         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_ranking.png", "wait 1",
+          "press ranking_btn_friend_off2.png"},
+         "ranking_btn_friend_on2.png"},
+        {"ranking of lives",
+         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_ranking.png", "wait 1",
+          "press ranking_btn_reborn_off2.png"},
+         "ranking_btn_reborn_on2.png"},
+        {"money", {"press main_status_dollar_back.png"}, "bill_none.png"},
+        {"game menu", {"press main_btn_submenu.png"}, "submenu.png"},
+        {"proposals",
+         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_proposelist.png"},
+         "propose_history.png"},
+        {"players met",
+         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_frienddemand.png"},
+         "subfriend.png"},
+        {"property",
+         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_detail.png"},
+         "status_headline_aseets.png"},
+        {"messages", {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_tweet.png"}, "tweet_text.png"},
+        {"property book", {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_book.png"}, "book_back.png"},
+        {"trophies", {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_trophy.png"}, "trophy_back.png"},
+    };
+    return all;
+}
+
+const std::vector<Screen>& occasionalScreens() {
+    static const std::vector<Screen> all = {
+        {"LOVE time",
+         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_lovetime.png", "wait 1", "tutorial"},
+         "loveevent_btn_invite.png"},
     };
     return all;
 }

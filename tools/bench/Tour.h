@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 namespace mirufo::tour {
 
 using drive::Player;
+
+/// Shows `watcher` every screen that the tour's own steps look at, while it is on show, so that a journey can take
+/// its pictures as it goes; empty, as by default, for none.
+void watch(std::function<void(const drive::Look&)> watcher);
 
 /// True when a picture of that file name is on show.
 bool sees(const drive::Look& look, const std::string& picture);
@@ -36,6 +41,8 @@ struct Screen {
 
 /// Every screen the tour knows, in the order it visits them.
 const std::vector<Screen>& screens();
+/// Screens that open only at some hours of the game's clock, such as LOVE time, from the quiet board.
+const std::vector<Screen>& occasionalScreens();
 /// The screen of that name; throws std::out_of_range when the tour has none.
 const Screen& screen(const std::string& name);
 /// Runs one step; false when a "press" finds nothing to press or the step cannot be read.

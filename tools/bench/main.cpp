@@ -2,8 +2,9 @@
 // the software renderer, and the slowest screens by name. It plays the game itself, through the tour of every
 // screen; nothing here asserts a time.
 //
-//     mirufo-bench [--seed N] [--assets DIR] [--keep DIR]
+//     mirufo-bench [--seed N] [--assets DIR] [--keep DIR] [--only SCREEN]
 //
+// --only measures that one screen, for profiling it; --keep leaves the data folder there.
 // The lives figure needs the driver's `play`, which scripts/bench asks mirufo-drive for.
 
 #include <unistd.h>
@@ -71,9 +72,10 @@ std::unique_ptr<Player> start(const mirufo::host::Options& options) {
 }
 
 /// Opens every screen from the board with drawing on, and lives on each a few seconds, scrolling what scrolls.
-std::vector<ScreenCost> measureScreens(Player& player) {
+std::vector<ScreenCost> measureScreens(Player& player, const std::string& only) {
     std::vector<ScreenCost> costs;
     for (const tour::Screen& screen : tour::screens()) {
+        if (!only.empty() && screen.name != only) continue;
         ScreenCost cost{screen.name};
         tour::returnToBoard(player);
         player.setDrawing(true);
@@ -125,8 +127,9 @@ int launchOnly(const std::string& data, const std::string& assets) {
     options.seed = 1;
     auto player = start(options);
     if (!player) return 1;
+    // The board is there once its menu's tab shows; the windows of its start come over it.
     double gameTime = 0;
-    while (!tour::atBoard(*player)) {
+    while (!tour::sees(*player, "main_menu_close.png")) {
         if (gameTime > 60) return 1;
         player->wait(0.1);
         gameTime += 0.1;
@@ -181,10 +184,12 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::string assets = MIRUFO_ASSET_DIR;
     std::string keep;
+    std::string only;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
         if (args[i] == "--seed") seed = std::strtoull(args[i + 1].c_str(), nullptr, 10);
         if (args[i] == "--assets") assets = args[i + 1];
         if (args[i] == "--keep") keep = args[i + 1];
+        if (args[i] == "--only") only = args[i + 1];
     }
     const fs::path data =
         keep.empty() ? fs::temp_directory_path() / fmt::format("mirufo-bench-{}", getpid()) : fs::path(keep);
@@ -200,6 +205,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         player->wait(3);
+        // Every screen first with every list the server gives made as long as the longest, so that each opening
+        // is its first, pictures and labels made then; then again as the server gives them.
+        server.amendAnswer = [](const std::string& path, engine::HttpAnswer& answer) {
+            if (path.starts_with("/hd/")) return;
+            tour::amendBody(answer, [](picojson::value& body) { tour::lengthenLists(body, kLongest); });
+        };
+        longest = measureScreens(*player, only);
+        const double resident = megabytes(player->stats().residentBytes);
+        figures.push_back({"Resident memory after every screen", fmt::format("{:.0f} MB", resident),
+                           fmt::format("{:.0f} MB", kMemoryBudget), resident > kMemoryBudget});
+        server.amendAnswer = nullptr;
+        plain = measureScreens(*player, only);
+        plain.push_back(measureBoard(*player));
         // Game time on the quiet board, and under a random finger, without drawing.
         auto began = Clock::now();
         player->wait(600);
@@ -214,26 +232,13 @@ int main(int argc, char** argv) {
                            fmt::format("{:.0f} x", kSpeedBudget), quiet < kSpeedBudget});
         figures.push_back({"Game time without drawing, random taps", fmt::format("{:.0f} x real time", busy),
                            fmt::format("{:.0f} x", kSpeedBudget), busy < kSpeedBudget});
-
-        plain = measureScreens(*player);
-        plain.push_back(measureBoard(*player));
-        const double resident = megabytes(player->stats().residentBytes);
-        figures.push_back({"Resident memory after every screen", fmt::format("{:.0f} MB", resident),
-                           fmt::format("{:.0f} MB", kMemoryBudget), resident > kMemoryBudget});
-
-        // The same screens with every list the server gives made as long as the longest.
-        server.amendAnswer = [](const std::string& path, engine::HttpAnswer& answer) {
-            if (path.starts_with("/hd/")) return;
-            tour::amendBody(answer, [](picojson::value& body) { tour::lengthenLists(body, kLongest); });
-        };
-        longest = measureScreens(*player);
     }
     double worstFrame = 0;
     double worstOpening = 0;
     std::size_t reached = 0;
     for (const ScreenCost& cost : plain) {
         worstFrame = std::max(worstFrame, cost.p99);
-        reached += cost.opened;
+        reached += cost.opened && cost.name != "board";
     }
     for (const ScreenCost& cost : longest) {
         worstFrame = std::max(worstFrame, cost.p99);
@@ -258,7 +263,8 @@ int main(int argc, char** argv) {
     std::cout << "Slowest screens, 99th percentile: " << slowest(plain, &ScreenCost::p99, 3) << "\n";
     std::cout << "  with the longest lists: " << slowest(longest, &ScreenCost::p99, 3) << "\n";
     std::cout << "Slowest openings, longest lists: " << slowest(longest, &ScreenCost::opening, 3) << "\n";
-    std::cout << "\nEvery screen (ms): 99th percentile, then with the longest lists; worst opening frame, the same\n";
+    std::cout << "\nEvery screen (ms): 99th percentile, then with the longest lists; worst frame opening it again,\n"
+                 "then its first opening, with the longest lists\n";
     for (std::size_t i = 0; i < plain.size(); ++i) {
         const ScreenCost& mine = plain[i];
         const ScreenCost* longer = i < longest.size() ? &longest[i] : nullptr;

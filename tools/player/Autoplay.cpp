@@ -93,13 +93,16 @@ struct Screen {
 
 class Autoplayer {
 public:
-    Autoplayer(Player& player, int lives) : m_player(player), m_lives(lives) {}
+    Autoplayer(Player& player, int lives, bool startsTurns = true)
+        : m_player(player), m_lives(lives), m_startsTurns(startsTurns) {}
 
     PlayResult run() {
         double idle = 0, played = 0;
         std::optional<Screen> last;
         while (m_result.lives < m_lives) {
-            const Screen screen(m_player.look());
+            const Look look = m_player.look();
+            if (m_everyLook) m_everyLook(look);
+            const Screen screen(look);
             if (done(screen) || turnsDone()) break;
             act(screen);
             idle = !last || !(*last == screen) ? 0 : idle + kStep;
@@ -116,18 +119,7 @@ public:
         return m_result;
     }
 
-private:
-    /// A life ends with its credits; the run stops when the next life is to be chosen.
-    bool done(const Screen& screen) {
-        const bool credits = screen.shows("staff_back.png");
-        if (credits && !m_inCredits) ++m_ended;
-        m_inCredits = credits;
-        if (screen.shows("start_text_sex.png")) m_result.lives = m_ended;
-        return m_result.lives >= m_lives;
-    }
-
-    bool turnsDone() const { return m_turns > 0 && m_result.turns >= m_turns; }
-
+    /// Answers the screen as a player would; false when nothing was pressed.
     bool act(const Screen& screen) {
         if (actOnLifesCourse(screen)) return true;
         for (const auto& [shown, button] : kGuided) {
@@ -162,7 +154,7 @@ private:
         }
         if (pressGoOn(screen)) return true;
         // The board waits for a spin when the hand points at the roulette button.
-        if (screen.shows("common_support_hand.png")) {
+        if (m_startsTurns && screen.shows("common_support_hand.png")) {
             const std::string button = screen.topStarting("menu_game_roulette");
             if (!button.empty() && button != "menu_game_roulette_back.png") {
                 if (m_atTurnEnd) m_atTurnEnd();
@@ -174,6 +166,20 @@ private:
         }
         return false;
     }
+
+    int spins() const { return m_result.spins; }
+
+private:
+    /// A life ends with its credits; the run stops when the next life is to be chosen.
+    bool done(const Screen& screen) {
+        const bool credits = screen.shows("staff_back.png");
+        if (credits && !m_inCredits) ++m_ended;
+        m_inCredits = credits;
+        if (screen.shows("start_text_sex.png")) m_result.lives = m_ended;
+        return m_result.lives >= m_lives;
+    }
+
+    bool turnsDone() const { return m_turns > 0 && m_result.turns >= m_turns; }
 
     /// The top-most button that lets the screen go on, and how deep it lies; -1 and none without one.
     static std::pair<int, const char*> goOnDepth(const Screen& screen) {
@@ -227,6 +233,7 @@ private:
 
 public:
     std::function<void()> m_atTurnEnd;
+    std::function<void(const Look&)> m_everyLook;
     /// Turns after which the run stops; 0 for none.
     int m_turns = 0;
 
@@ -238,13 +245,16 @@ private:
     bool m_inCredits = false;
     int m_choices = 0;
     double m_sinceFling = kWheelSeconds;
+    bool m_startsTurns;
 };
 
 }  // namespace
 
-PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd) {
+PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd,
+                     std::function<void(const Look&)> everyLook) {
     Autoplayer autoplayer(player, lives);
     autoplayer.m_atTurnEnd = std::move(atTurnEnd);
+    autoplayer.m_everyLook = std::move(everyLook);
     return autoplayer.run();
 }
 
@@ -253,6 +263,18 @@ PlayResult playTurns(Player& player, int turns) {
     Autoplayer autoplayer(player, std::max(turns, 1));
     autoplayer.m_turns = turns;
     return autoplayer.run();
+}
+
+bool goOn(Player& player) {
+    Autoplayer autoplayer(player, 0, false);
+    if (!autoplayer.act(Screen(player.look()))) return false;
+    if (autoplayer.spins() == 0) return true;
+    for (double turned = 0; turned < kWheelSeconds; turned += kStep) {
+        const Screen screen(player.look());
+        if (!screen.shows("roulette10.png") && !screen.shows("roulette6.png")) break;
+        player.wait(kStep);
+    }
+    return true;
 }
 
 }  // namespace mirufo::drive

@@ -6,6 +6,7 @@
 namespace mirufo::drive {
 
 class Player;
+struct Look;
 
 /// How a run of whole lives went.
 struct PlayResult {
@@ -24,9 +25,16 @@ struct PlayResult {
 /// registers, each screen that waits for the player is answered, the wheel is flung whenever the board waits for a
 /// spin. A life counts with its credits; the run stops when the next life is to be chosen. It gives up when the
 /// screen has shown the same for three minutes of play.
-/// `atTurnEnd`, when given, is called each time a turn has ended and the board waits for the next spin.
-PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd = {});
+/// `atTurnEnd`, when given, is called each time a turn has ended and the board waits for the next spin; `everyLook`
+/// is shown each screen before it is answered.
+PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd = {},
+                     std::function<void(const Look&)> everyLook = {});
 /// Plays as `playLives` does until that many turns have ended and the board waits for the next spin.
 PlayResult playTurns(Player& player, int turns);
+
+/// One decision of the same player on the screen now, except that it never starts a turn: a screen of the life's
+/// course that waits (an event, a wheel, the crossroads, the settlement, a guided tutorial) goes on; a wheel it
+/// flings is waited for until it stops. False when there was nothing for it to do.
+bool goOn(Player& player);
 
 }  // namespace mirufo::drive

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "api/records/VQAvatar.h"
 #include "api/records/VQFriends.h"
 #include "api/records/VQLife.h"
@@ -69,6 +71,22 @@ TEST_F(EventScreen, APlainEventShowsItsChangesAndTheyReachTheLifeWhenItCloses) {
     EXPECT_EQ(life->getMoney(), money + 5000);
     // The coins are the account's once the server says so; the popup tells of them now.
     EXPECT_EQ(rewardPopups(), 1);
+}
+
+TEST_F(EventScreen, ChangesAsLargeAsTheirNumbersHoldSaturateTheLifeInsteadOfWrappingRound) {
+    VQLife* life = VQLife::getInstance();
+    life->setMoney(std::numeric_limits<std::int64_t>::max() - 10);
+    life->setSon(3);
+    engine::Ref<VQGameEventLayer> screen = play(eventFrom(R"({"description":"宝くじ","imageid":3,
+        "chiryoku":1e300,"tairyoku":-1e300,"miryoku":1e300,"money":1e300,"childrenm":1e300,"childrenf":-1e300})"));
+    ASSERT_TRUE(player->press("common_game_btn_close.png"));
+    player->wait(0.3);
+    EXPECT_FALSE(onBoard(screen));
+    EXPECT_EQ(life->getChiryoku(), 99);
+    EXPECT_EQ(life->getTairyoku(), 0);
+    EXPECT_EQ(life->getMiryoku(), 99);
+    EXPECT_EQ(life->getMoney(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(life->getSon(), std::numeric_limits<int>::max());
 }
 
 TEST_F(EventScreen, SoldAssetsNotesAndABuriedItemFollowInTheirOrderAndTheMoneyIsTheServers) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/bench/Tour.h"
+
+namespace mirufo::tour {
+
+/// One screen of the journey through every screen, and the picture that says it is on show.
+struct Sight {
+    std::string name;
+    /// Empty for the quiet board, which the journey names itself once the start of play is over.
+    std::string shows;
+};
+
+/// Every screen of the game, in the order a new player first meets them: the start, the board's own, those the
+/// board's menus open, and those of a life's course, which come by themselves as a life is played.
+const std::vector<Sight>& everyScreen();
+
+/// How the journey went: the screens of `everyScreen()` it saw, in the order it saw them, and where it stopped
+/// short, when it did.
+struct Journey {
+    std::vector<std::string> seen;
+    std::string failure;
+};
+
+/// From a new install through real taps: the registration and a new life, every screen that opens from the quiet
+/// board, and then one whole life played to the next one's start. `atSight` is called the first time each screen
+/// of `everyScreen()` is on show, while it is.
+Journey visitEveryScreen(Player& player, const std::function<void(const std::string& name)>& atSight);
+
+}  // namespace mirufo::tour
