@@ -185,7 +185,7 @@ def paint_banner(ctx, size, title, lines, emoji, banner_style):
         ctx.fill()
     draw.emoji(ctx, emoji, (w * 0.2, h / 2), h * 0.55)
     draw.caption(ctx, title, (w * 0.36, h * 0.16, w * 0.6, h * 0.3), 20, WHITE, s.edge, 2.4, shadow=True)
-    draw.paragraph(ctx, lines, (w * 0.37, h * 0.5, w * 0.58, h * 0.36), 11, WHITE, bold=True)
+    draw.paragraph(ctx, lines, (w * 0.37, h * 0.5, w * 0.58, h * 0.36), 11, WHITE, bold=True, keep_lines=True)
 
 
 def paint_heart(ctx, size, filled):
@@ -346,10 +346,11 @@ def property_assets():
         Button("event_shop_btn_buy.png", (120, 40), "かう", style="orange", icon="💰"),
         Button("event_shop_btn_change.png", (120, 40), "やめる", style="grey"),
         Caption("event_minus.png", (200, 28), "ざんねん…", style="sky"),
-        Caption("status_text_purchase_price.png", (56, 14), "購入金額", style="orange"),
-        Caption("status_text_settlement_figure.png", (56, 14), "決算額", style="orange"),
-        Caption("status_text_explanation.png", (56, 14), "せつめい", style="orange"),
-        Caption("status_text_number_of_possessions.png", (56, 14), "もちかず", style="orange"),
+        # The captions of a card's rows stand against the left, where the card lines them up.
+        Caption("status_text_purchase_price.png", (56, 14), "購入金額", style="orange", align="left"),
+        Caption("status_text_settlement_figure.png", (56, 14), "決算額", style="orange", align="left"),
+        Caption("status_text_explanation.png", (56, 14), "せつめい", style="orange", align="left"),
+        Caption("status_text_number_of_possessions.png", (56, 14), "もちかず", style="orange", align="left"),
         Caption("status_headline_aseets.png", (200, 28), "もっている資産", style="mint"),
         Caption("status_text_assets.png", (200, 16), "おうち・株・そのほか", style="orange"),
         Drawn("status_back.png", (275, 75), paint_row, row_style="cream"),
