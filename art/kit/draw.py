@@ -83,6 +83,12 @@ def text_extent(ctx, text, size, bold=True, font=FONT):
     return logical.width, ink.height
 
 
+def ink_box(ctx, text, size, bold=True, font=FONT):
+    """Where the letters' own strokes lie, unrounded: (x, y, w, h) from the layout's top left."""
+    ink, _ = _layout(ctx, text, size, bold, font).get_extents()
+    return ink.x / Pango.SCALE, ink.y / Pango.SCALE, ink.width / Pango.SCALE, ink.height / Pango.SCALE
+
+
 def fit_size(ctx, text, size, box_w, box_h, bold=True, font=FONT, outline=0.0):
     """The largest size up to `size` at which the text, with its outline, fits the box on its own lines."""
     while size > 4:
@@ -94,17 +100,23 @@ def fit_size(ctx, text, size, box_w, box_h, bold=True, font=FONT, outline=0.0):
 
 
 def caption(ctx, text, box, size, fill, edge="", edge_width=0.0, bold=True, font=FONT, shrink=True,
-            shadow=False, align_with=None):
+            shadow=False, align_with=None, align="centre"):
     """Text centred in box (x, y, w, h), outlined in `edge`; shrunk to fit unless told not to.
 
-    With `align_with`, the text sits on the baseline that would centre that other text, as digits in a strip do."""
+    With `align_with`, the text sits on the baseline that would centre that other text, as digits in a strip do.
+    `align` "left" or "right" puts it against that side of the box instead, its outline just inside."""
     x, y, w, h = box
     if shrink:
         size = fit_size(ctx, text, size, w, h, bold, font, edge_width)
     layout = _layout(ctx, text, size, bold, font)
     ink, logical = layout.get_pixel_extents()
     # Centre the letters' own height: the line box of CJK fonts leaves more room below than above.
-    left = x + (w - logical.width) / 2 - logical.x
+    if align == "left":
+        left = x + edge_width + 0.5 - logical.x
+    elif align == "right":
+        left = x + w - edge_width - 0.5 - logical.width - logical.x
+    else:
+        left = x + (w - logical.width) / 2 - logical.x
     if align_with is not None:
         ink, _ = _layout(ctx, align_with, size, bold, font).get_pixel_extents()
     top = y + (h - ink.height) / 2 - ink.y
@@ -129,14 +141,20 @@ def caption(ctx, text, box, size, fill, edge="", edge_width=0.0, bold=True, font
     return size
 
 
-def paragraph(ctx, text, box, size, fill, bold=False, font=FONT):
-    """Wrapped text for the inside of panels, centred in box."""
+def paragraph(ctx, text, box, size, fill, bold=False, font=FONT, keep_lines=False):
+    """Wrapped text for the inside of panels, centred in box.
+
+    With `keep_lines`, the text is broken only where it says so: it shrinks until each of its lines fits the box."""
     x, y, w, h = box
     layout = _layout(ctx, text, size, bold, font, width=w)
+    while keep_lines and size > 4 and layout.get_line_count() > text.count("\n") + 1:
+        size -= 0.25
+        layout = _layout(ctx, text, size, bold, font, width=w)
     _, logical = layout.get_pixel_extents()
     ctx.move_to(x, y + (h - logical.height) / 2)
     colour(ctx, fill)
     PangoCairo.show_layout(ctx, layout)
+    return size
 
 
 def emoji(ctx, symbol, centre, size):

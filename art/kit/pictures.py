@@ -131,18 +131,22 @@ class Button(Picture):
 class Caption(Picture):
     """A bold outlined word or line on its own, for titles and banners."""
 
-    def __init__(self, name, size, text, style="orange", font_size=None):
+    def __init__(self, name, size, text, style="orange", font_size=None, align="centre"):
+        if align not in ("left", "centre", "right"):
+            raise ValueError(f"{name}: a caption is aligned left, centre or right, not {align!r}")
         super().__init__(name, size)
         self.text = text
         self.style = style
         self.font_size = font_size
+        self.align = align
 
     def draw(self, ctx):
         s = style(self.style)
         w, h = self.size
         size = self.font_size or h * 0.7
         fill = s.caption if s.caption != INK else WHITE
-        draw.caption(ctx, self.text, (0, 0, w, h), size, fill, s.edge, max(1.8, size * 0.12), shadow=True)
+        draw.caption(ctx, self.text, (0, 0, w, h), size, fill, s.edge, max(1.8, size * 0.12), shadow=True,
+                     align=self.align)
 
 
 class EmojiPicture(Picture):

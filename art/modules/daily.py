@@ -9,7 +9,7 @@ from pathlib import Path
 
 from kit import Button, Caption, EmojiPicture, Panel, Picture
 from kit import draw
-from kit.palette import INK, PAPER, WHITE, mix, style
+from kit.palette import INK, PAPER, WHITE, mix, rgb, style
 
 # Changes to the drawing below make every picture of this module again.
 SOURCE = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()[:16]
@@ -141,6 +141,44 @@ def paint_reward_frame(ctx, size, frame_style, top_gap=0):
     ctx.fill()
 
 
+def paint_reward_stage(ctx, size, frame_style):
+    """The panel a reward's picture stands on, for pages that write above it and over its top: solid and edged
+    at the bottom, it fades out upward, so words near its top meet no border and an 80-point picture still sits
+    in a frame."""
+    import cairo
+    w, h = size
+    s = style(frame_style)
+    x, y, bw, bh, r = 3, 3, w - 6, h - 8, 16
+
+    def fading(hex_colour, alpha, solid_from):
+        gradient = cairo.LinearGradient(0, y, 0, y + bh * solid_from)
+        red, green, blue, _ = rgb(hex_colour)
+        gradient.add_color_stop_rgba(0, red, green, blue, 0)
+        gradient.add_color_stop_rgba(1, red, green, blue, alpha)
+        return gradient
+
+    # The shadow shows only under the solid bottom, not through the faded top.
+    ctx.save()
+    ctx.translate(0, 2.5)
+    draw.rounded_rect(ctx, x, y, bw, bh, r)
+    ctx.set_source(fading("#3B2418", 0.22, 0.9))
+    ctx.fill()
+    ctx.restore()
+    draw.rounded_rect(ctx, x, y, bw, bh, r)
+    ctx.set_source(fading(s.bottom, 1, 0.6))
+    ctx.fill_preserve()
+    ctx.set_source(fading(s.edge, 1, 0.55))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    cy, glow_r = h / 2 + 2, min(w, h) * 0.4
+    glow = cairo.RadialGradient(w / 2, cy, 2, w / 2, cy, glow_r)
+    glow.add_color_stop_rgba(0, 1, 1, 1, 0.95)
+    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.arc(w / 2, cy, glow_r, 0, 2 * math.pi)
+    ctx.set_source(glow)
+    ctx.fill()
+
+
 def login_assets():
     return [
         Caption("loginbonus_cotinuity.png", (220, 30), "連続ログインボーナス", style="pink"),
@@ -185,7 +223,7 @@ def paint_banner(ctx, size, title, lines, emoji, banner_style):
         ctx.fill()
     draw.emoji(ctx, emoji, (w * 0.2, h / 2), h * 0.55)
     draw.caption(ctx, title, (w * 0.36, h * 0.16, w * 0.6, h * 0.3), 20, WHITE, s.edge, 2.4, shadow=True)
-    draw.paragraph(ctx, lines, (w * 0.37, h * 0.5, w * 0.58, h * 0.36), 11, WHITE, bold=True)
+    draw.paragraph(ctx, lines, (w * 0.37, h * 0.5, w * 0.58, h * 0.36), 11, WHITE, bold=True, keep_lines=True)
 
 
 def paint_heart(ctx, size, filled):
@@ -231,7 +269,8 @@ def paint_pair(ctx, size, emoji, sign, sign_style):
 def start_assets():
     return [
         Caption("present.png", (180, 30), "プレゼント", style="pink"),
-        Drawn("event_item_back2.png", (100, 100), paint_reward_frame, frame_style="cream"),
+        # Behind the settlement's rewards, whose words reach down over its top, and the present's 80-point picture.
+        Drawn("event_item_back2.png", (100, 100), paint_reward_stage, frame_style="cream"),
         Button("event_present_btn_on.png", (150, 40), "うけとる", style="pink", icon="🎁"),
         Button("event_present_btn_off.png", (150, 40), "うけとりずみ", style="grey", pressed=True),
         Drawn("topics_prev.png", (20, 44), paint_arrow, pointing="left"),
@@ -346,10 +385,11 @@ def property_assets():
         Button("event_shop_btn_buy.png", (120, 40), "かう", style="orange", icon="💰"),
         Button("event_shop_btn_change.png", (120, 40), "やめる", style="grey"),
         Caption("event_minus.png", (200, 28), "ざんねん…", style="sky"),
-        Caption("status_text_purchase_price.png", (56, 14), "購入金額", style="orange"),
-        Caption("status_text_settlement_figure.png", (56, 14), "決算額", style="orange"),
-        Caption("status_text_explanation.png", (56, 14), "せつめい", style="orange"),
-        Caption("status_text_number_of_possessions.png", (56, 14), "もちかず", style="orange"),
+        # The captions of a card's rows stand against the left, where the card lines them up.
+        Caption("status_text_purchase_price.png", (56, 14), "購入金額", style="orange", align="left"),
+        Caption("status_text_settlement_figure.png", (56, 14), "決算額", style="orange", align="left"),
+        Caption("status_text_explanation.png", (56, 14), "せつめい", style="orange", align="left"),
+        Caption("status_text_number_of_possessions.png", (56, 14), "もちかず", style="orange", align="left"),
         Caption("status_headline_aseets.png", (200, 28), "もっている資産", style="mint"),
         Caption("status_text_assets.png", (200, 16), "おうち・株・そのほか", style="orange"),
         Drawn("status_back.png", (275, 75), paint_row, row_style="cream"),

@@ -7,7 +7,7 @@ from kit import draw
 from kit.palette import INK, PAPER, SHADOW, STYLES, WHITE, mix, style
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 1
+LOOK = 2
 
 
 class Fill(Picture):
@@ -150,11 +150,24 @@ class StatDigits(DigitStrip):
     def draw(self, ctx):
         s = style(self.style)
         cw, ch = self.cell[0], self.cell[1] - 1
-        size = ch * 0.95
-        for c in self.chars:
-            size = min(size, draw.fit_size(ctx, c, size, cw, ch, outline=1.2))
+        outline = 1.2
+        # The label steps a whole cell for each character, so the digits' own strokes fill the cell, about a point
+        # apart; the tall "/" has a size of its own rather than shrinking every digit.
+        def fits(c, size):
+            # Every character stands on the baseline of a centred "0"; nothing reaches the blank last row.
+            _, y, w, h = draw.ink_box(ctx, c, size)
+            _, zero_y, _, zero_h = draw.ink_box(ctx, "0", size)
+            top = (ch - zero_h) / 2 + y - zero_y
+            return w + 2 * outline <= cw - 1 and top >= outline and top + h + outline <= ch
+
+        size = ch * 1.2
+        while size > 4 and not all(fits(c, size) for c in "0123456789"):
+            size -= 0.25
         for i, c in enumerate(self.chars):
-            draw.caption(ctx, c, (i * cw, 0, cw, ch), size, self.fill, s.edge, 1.2, shrink=False, align_with="0")
+            own = size
+            while own > 4 and not fits(c, own):
+                own -= 0.25
+            draw.caption(ctx, c, (i * cw, 0, cw, ch), own, self.fill, s.edge, outline, shrink=False, align_with="0")
 
 
 STATS = (("chiryoku", "📘", "sky"), ("tairyoku", "💪", "orange"), ("miryoku", "💖", "pink"))

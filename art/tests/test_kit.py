@@ -8,7 +8,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
-from kit import Animation, Button, Effect, Key, Panel, Section, SpriteSheet, Tone, Track, builder  # noqa: E402
+from kit import Animation, Button, Caption, Effect, Key, Panel, Section, SpriteSheet, Tone, Track, builder  # noqa: E402
+from kit import draw  # noqa: E402
 from kit.sheet import pack  # noqa: E402
 
 
@@ -110,6 +111,35 @@ class Writers(unittest.TestCase):
     def test_animation_refuses_an_image_it_does_not_have(self):
         with self.assertRaises(ValueError):
             Animation("t.sam", 10, (10, 10), ["a.png"], [Section("s", 1, [Track("b.png", [Key(0)])])])
+
+
+def ink_columns(picture):
+    """The first and last pixel columns that anything is drawn in."""
+    surface = picture.render()
+    data, stride = surface.get_data(), surface.get_stride()
+    columns = [x for x in range(surface.get_width())
+               if any(data[y * stride + x * 4 + 3] > 40 for y in range(surface.get_height()))]
+    return columns[0], columns[-1], surface.get_width()
+
+
+class Writing(unittest.TestCase):
+    def test_a_caption_stands_against_the_side_it_is_aligned_to(self):
+        left = ink_columns(Caption("l.png", (56, 14), "決算額", align="left"))
+        centre = ink_columns(Caption("c.png", (56, 14), "決算額"))
+        right = ink_columns(Caption("r.png", (56, 14), "決算額", align="right"))
+        self.assertTrue(0 < left[0] <= 3, left)
+        self.assertGreaterEqual(right[1], right[2] - 4, right)
+        self.assertAlmostEqual(centre[0], centre[2] - 1 - centre[1], delta=3)
+        with self.assertRaises(ValueError):
+            Caption("x.png", (56, 14), "決算額", align="middle")
+
+    def test_a_paragraph_that_keeps_its_lines_shrinks_only_when_a_line_would_wrap(self):
+        _, ctx = draw.canvas((200, 100))
+        lines = "毎日ひらく出会いの時間。\nゲームで遊んでハートを集めよう！"
+        self.assertEqual(draw.paragraph(ctx, lines, (0, 0, 200, 100), 11, "#FFFFFF", keep_lines=True), 11)
+        narrow = draw.paragraph(ctx, lines, (0, 0, 150, 100), 11, "#FFFFFF", keep_lines=True)
+        self.assertLess(narrow, 11)
+        self.assertLessEqual(draw.text_extent(ctx, "ゲームで遊んでハートを集めよう！", narrow, bold=False)[0], 150)
 
 
 if __name__ == "__main__":

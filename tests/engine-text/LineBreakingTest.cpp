@@ -43,6 +43,33 @@ TEST(LineBreaking, BreaksJapaneseAnywhereLatinAtSpacesAndEveryNewline) {
     }
 }
 
+TEST(LineBreaking, KeepsClosingMarksOffLineStartsAndOpeningBracketsOffLineEnds) {
+    const std::vector<Case> cases = {
+        // Closing punctuation, small kana and the long-vowel mark take the character before them along.
+        {"あいう。えお", 30, {"あい", "う。え", "お"}},
+        {"集めよう！", 40, {"集めよ", "う！"}},
+        {"まちょっと", 30, {"ま", "ちょっ", "と"}},
+        {"ハートを", 10, {"ハ", "ー", "ト", "を"}},  // narrower than two characters: one a line after all
+        {"ミルフォー", 40, {"ミル", "フォー"}},
+        {"あ、い」う", 20, {"あ、", "い」", "う"}},
+        {"なに？！", 30, {"な", "に？！"}},
+        {"々", 30, {"々"}},
+        // Opening brackets go down to the line that holds what they open.
+        {"一部屋。(残り99件)", 50, {"一部屋。", "(残り99", "件)"}},
+        {"一部屋。（残り）", 50, {"一部屋。", "（残り）"}},
+        {"あいう「え」", 40, {"あいう", "「え」"}},
+        {"あ【い】", 20, {"あ", "【い", "】"}},
+        // A run that has no allowed break still breaks, so nothing runs past the box.
+        {"ーーーーー", 20, {"ーー", "ーー", "ー"}},
+        {"「「「「", 30, {"「「「", "「"}},
+        // Latin text keeps breaking at its spaces.
+        {"see (below) now", 70, {"see", "(below)", "now"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(breakLines(c.text, c.width, tenPointsEach), c.lines) << c.text << " in " << c.width;
+    }
+}
+
 TEST(Utf8, CountsCutsAndCleansByCharacter) {
     const std::string text = "名前ab😀";
     EXPECT_EQ(utf8::length(text), 5u);

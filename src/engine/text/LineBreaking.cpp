@@ -1,5 +1,7 @@
 #include "engine/text/LineBreaking.h"
 
+#include <string_view>
+
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -7,6 +9,24 @@ namespace {
 
 // Widths come from whole pixels turned into points; a hair of slack keeps an exact fit on one line.
 constexpr float kSlack = 0.01f;
+
+// Japanese text never starts a line with closing punctuation, a small kana or a mark that leans on the character
+// before it, and never ends one with an opening bracket.
+constexpr std::u32string_view kNoLineStart =
+    U")]},.:;!?%"
+    U"）］｝〕〉》」』】〙〗｠»’”〟％℃"
+    U"、。，．・：；？！‼⁇⁈⁉‥…ヽヾゝゞ々〻ー゛゜〜～‐゠–"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"｡｣､･ｧｨｩｪｫｬｭｮｯｰ";
+constexpr std::u32string_view kNoLineEnd = U"([{（［｛〔〈《「『【〘〖｟«‘“〝｢";
+
+bool mayStartLine(char32_t c) {
+    return kNoLineStart.find(c) == std::u32string_view::npos;
+}
+
+bool mayEndLine(char32_t c) {
+    return kNoLineEnd.find(c) == std::u32string_view::npos;
+}
 
 struct Character {
     std::size_t start;
@@ -34,7 +54,9 @@ void breakParagraph(std::string_view paragraph, float width, const CharacterWidt
         if (i == 0 || i >= characters.size()) return i == characters.size();
         const char32_t before = characters[i - 1].code, here = characters[i].code;
         if (here == ' ') return false;
-        return before == ' ' || utf8::breaksAnywhere(before) || utf8::breaksAnywhere(here);
+        if (before == ' ') return true;
+        if (!mayEndLine(before) || !mayStartLine(here)) return false;
+        return utf8::breaksAnywhere(before) || utf8::breaksAnywhere(here);
     };
     const auto offset = [&](std::size_t i) { return i < characters.size() ? characters[i].start : paragraph.size(); };
     const auto fits = [&](std::size_t from, std::size_t to) {
@@ -51,7 +73,8 @@ void breakParagraph(std::string_view paragraph, float width, const CharacterWidt
             end = i;
         }
         if (end == first) {
-            // Nothing fits up to a break: as many characters as fit, and at least one.
+            // Nothing fits up to a break (a long word, or a run that may not be broken): as many characters as fit,
+            // and at least one.
             end = first + 1;
             while (end < characters.size() && characters[end].code != ' ' && fits(first, end + 1)) ++end;
         }
