@@ -1,8 +1,11 @@
-// Digit labels, 9-slices, sprite sheets and render textures: the pictures that are more than one sprite.
+// Digit labels, 9-slices, sprite sheets and render textures: the pictures that are more than one sprite; and
+// pictures that outlive the window they were first shown in.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/MissingAssets.h"
@@ -38,6 +41,41 @@ protected:
     }
 
     mirufo::test::TemporaryFolder folder;
+};
+
+/// A window of the test's own, 960 × 640 on the dummy video driver, closed as the game closes its display.
+class ClosingWindow {
+public:
+    ClosingWindow() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        m_window = SDL_CreateWindow("test", 0, 0, 960, 640, SDL_WINDOW_HIDDEN);
+        m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        EXPECT_NE(m_sdl, nullptr) << SDL_GetError();
+        m_renderer = std::make_unique<SdlRenderer>(m_sdl);
+    }
+    ~ClosingWindow() {
+        m_renderer.reset();
+        SDL_DestroyRenderer(m_sdl);
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    ClosingWindow(const ClosingWindow&) = delete;
+    ClosingWindow& operator=(const ClosingWindow&) = delete;
+
+    Pixels draw(Node* root) {
+        m_renderer->beginFrame();
+        root->visit(*m_renderer, Transform{});
+        m_renderer->endFrame(false);
+        Pixels pixels;
+        pixels.rgba = m_renderer->readPixels(pixels.width, pixels.height);
+        return pixels;
+    }
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    std::unique_ptr<SdlRenderer> m_renderer;
 };
 
 TEST_F(PictureTest, DigitLabelsDrawEachCharacterFromItsCell) {
@@ -183,6 +221,33 @@ TEST_F(PictureTest, RenderTexturesKeepWhatWasDrawnIntoThemAndShowIt) {
     EXPECT_EQ(frame.at(495, 327), kRed);
     EXPECT_EQ(frame.at(465, 327), kRed);
     EXPECT_EQ(frame.at(455, 313) & 0xffffff00, 0u);
+}
+
+TEST_F(PictureTest, APictureOfAClosedWindowShowsItselfInTheNextAndLeavesThatWindowsPicturesAlone) {
+    // A red square at (100, 160) and a green one at (300, 160): pixels (200, 320) and (600, 320) at twice the size.
+    Ref<Node> root = Node::create();
+    Sprite* red = Sprite::createWithTexture(Texture::createWithPixels(filled(40, 40, kRed)));
+    red->setPosition({100, 160});
+    root->addChild(red);
+    {
+        ClosingWindow first;
+        EXPECT_EQ(first.draw(root).at(200, 320), kRed);
+    }
+    ClosingWindow second;
+    // The next screen shows a picture new to the window first, and then the one the closed window showed.
+    Sprite* green = Sprite::createWithTexture(Texture::createWithPixels(filled(40, 40, kGreen)));
+    green->setPosition({300, 160});
+    root->addChild(green, -1);
+    Pixels frame = second.draw(root);
+    EXPECT_EQ(frame.at(200, 320), kRed);
+    EXPECT_EQ(frame.at(600, 320), kGreen);
+    EXPECT_EQ(frame.at(400, 320) & 0xffffff00, 0u);
+
+    // Letting go of the red square's copies frees nothing that the open window still shows.
+    red->getTexture()->unload();
+    frame = second.draw(root);
+    EXPECT_EQ(frame.at(200, 320), kRed);
+    EXPECT_EQ(frame.at(600, 320), kGreen);
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    // SDL frees the device textures with the renderer; the pictures that outlive it upload again to the next.
+    *m_alive = false;
+}
 
 SdlRenderer::Viewport SdlRenderer::windowViewport() const {
     int width = 0, height = 0;
@@ -83,9 +86,11 @@ std::vector<std::uint8_t> SdlRenderer::readPixels(int& width, int& height) {
 SDL_Texture* SdlRenderer::upload(Texture* texture) {
     if (!texture) return nullptr;
     Texture::Device& device = texture->device();
-    if (device.handle && device.generation == texture->generation()) return static_cast<SDL_Texture*>(device.handle);
+    if (device.handle && device.owner == m_alive && device.generation == texture->generation()) {
+        return static_cast<SDL_Texture*>(device.handle);
+    }
     const Pixels& pixels = texture->pixels();
-    if (device.handle && device.release) device.release(device.handle);
+    if (device.held() && device.release) device.release(device.handle);
     device = {};
     if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
     SDL_Texture* uploaded =
@@ -94,7 +99,7 @@ SDL_Texture* SdlRenderer::upload(Texture* texture) {
     SDL_UpdateTexture(uploaded, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    device = {uploaded, texture->generation(), releaseTexture};
+    device = {uploaded, texture->generation(), releaseTexture, m_alive};
     return uploaded;
 }
 

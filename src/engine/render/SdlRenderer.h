@@ -51,6 +51,8 @@ private:
     const Viewport& viewport() const;
 
     SDL_Renderer* m_renderer;
+    /// Read by the textures uploaded here, which must not use or free their handles once this renderer is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::optional<Rect> m_scissor;
     Viewport m_window;
     std::vector<std::unique_ptr<Target>> m_targets;

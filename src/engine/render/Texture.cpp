@@ -117,7 +117,7 @@ void Texture::setPixels(Pixels pixels) {
 }
 
 void Texture::unload() {
-    if (m_device.handle && m_device.release) m_device.release(m_device.handle);
+    if (m_device.held() && m_device.release) m_device.release(m_device.handle);
     m_device = {};
     // Pictures made in memory cannot be decoded again.
     if (!m_path.empty()) {

@@ -56,11 +56,15 @@ public:
     static void setPathResolver(std::string (*resolve)(const std::string& name));
     static std::string resolvePath(const std::string& name);
 
-    /// What the renderer keeps for the texture, and how to let it go.
+    /// What the renderer keeps for the texture, and how to let it go. A renderer takes its textures with it
+    /// when it closes, so a handle is good only while `owner` reads true.
     struct Device {
         void* handle = nullptr;
         std::uint64_t generation = 0;
         void (*release)(void*) = nullptr;
+        std::shared_ptr<const bool> owner;
+
+        bool held() const { return handle && owner && *owner; }
     };
     Device& device() { return m_device; }
 
