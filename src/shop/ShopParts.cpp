@@ -14,8 +14,6 @@ using KelKit::KELButtonView;
 
 namespace {
 
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kRemoveAfter = 0.3f;
 constexpr Color kGrey{166, 166, 166};
 constexpr Color kWhite{255, 255, 255};
 

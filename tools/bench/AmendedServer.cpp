@@ -116,7 +116,7 @@ AmendedServer::AmendedServer(const std::filesystem::path& dataDir, const std::fi
         return answer;
     });
     engine::InMemoryWebSocket::getInstance()->route(
-        kRealtime, [this](std::shared_ptr<engine::WebSocketPeer> peer) { m_parts->accept(peer); });
+        kRealtime, [this](const std::shared_ptr<engine::WebSocketPeer>& peer) { m_parts->accept(peer); });
     parts.ticker = engine::make<Ticker>();
     static const char tickKey = 0;
     engine::Scheduler::shared().schedule(

@@ -200,10 +200,9 @@ bool returnToBoard(Player& player, int presses) {
         const auto asked = std::find_if(kTutorialAsks.begin(), kTutorialAsks.end(),
                                         [&](const auto& ask) { return sees(look, ask.first); });
         const drive::SeenPicture* top = closer(look);
-        if (asked != kTutorialAsks.end() && player.press(asked->second)) {
-            // The tutorial moves on.
-        } else if (onTop(look, "main_menu_btn_shop.png") && player.press("main_menu_close.png")) {
-            // The open menu lies over whatever is under it: it goes first.
+        if ((asked != kTutorialAsks.end() && player.press(asked->second)) ||
+            (onTop(look, "main_menu_btn_shop.png") && player.press("main_menu_close.png"))) {
+            // The tutorial moves on; or the open menu, which lies over whatever is under it, goes first.
         } else if (top) {
             player.tap(top->box.centre());
         } else if (sees(look, "start_text_name.png") || sees(look, "start_text_sex.png")) {

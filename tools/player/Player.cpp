@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -83,7 +84,7 @@ void Player::step() {
 }
 
 void Player::wait(double seconds) {
-    const auto steps = static_cast<long>(seconds / kStep + 0.5);
+    const auto steps = std::lround(seconds / kStep);
     for (long i = 0; i < steps; ++i) {
         awaitNetwork();
         step();
@@ -122,7 +123,7 @@ void Player::drag(engine::Point from, engine::Point to, double seconds) {
     const engine::Ref<engine::Touch> touch = engine::Touch::create(m_nextTouch++, from);
     dispatcher.touchBegan(touch);
     step();
-    const long steps = std::max(1L, static_cast<long>(seconds / kStep + 0.5));
+    const long steps = std::max(1L, std::lround(seconds / kStep));
     for (long i = 1; i <= steps; ++i) {
         touch->moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         dispatcher.touchMoved(touch);
