@@ -263,7 +263,7 @@ Reply onItemUse(Call& call) {
     itembox::takeUnworn(world, account, *id);
     itembox::count(world, account, itembox::Deed::use);
     world.changed();
-    return Reply::ok(std::move(answer));
+    return Reply::ok(answer);
 }
 
 Reply onItemSale(Call& call) {

@@ -242,7 +242,7 @@ Reply onAction(Call& call) {
         if (served != life::Serve::again) waiting.erase(waiting.begin());
         if (served == life::Serve::over) continue;
         storeActions(world, account, std::move(waiting));
-        return Reply::ok(std::move(next));
+        return Reply::ok(next);
     }
     if (stored > 0) storeActions(world, account, std::move(waiting));
     Reply reply = Reply::ng();

@@ -105,7 +105,8 @@ std::optional<int> masuTileOffset(VQGameMapLayerMasuType kind, int shape, int ex
         case VQGameMapLayerMasuTypePlus:
         case VQGameMapLayerMasuTypeJobPlus: return shape;
         case VQGameMapLayerMasuTypeMinus: return 60 + shape;
-        case VQGameMapLayerMasuTypeJobMinus: return 6 + shape;
+        // The job map's minus shapes lie in its own tileset where the main board's "H" shapes lie in the main one.
+        case VQGameMapLayerMasuTypeJobMinus:
         case VQGameMapLayerMasuTypeH: return 6 + shape;
         case VQGameMapLayerMasuTypeS: return 12 + shape;
         case VQGameMapLayerMasuTypeKyuyo: return 18 + shape;

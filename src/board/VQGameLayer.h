@@ -193,7 +193,7 @@ public:
     void playAnimNext();
     void endWarp();
     void didEndWarp();
-    void OnAnimSectionEnd(int id, std::string sectionName) override;
+    void OnAnimSectionEnd(int id, const std::string& sectionName) override;
 
     // The header.
     void setParameterIntel(int value, int change, bool animate);

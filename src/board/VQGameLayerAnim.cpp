@@ -147,7 +147,7 @@ void VQGameLayer::playAnimNext() {
     }
 }
 
-void VQGameLayer::OnAnimSectionEnd(int, std::string sectionName) {
+void VQGameLayer::OnAnimSectionEnd(int, const std::string& sectionName) {
     const KelKit::KELView* playing = m_animView;
     if (sectionName == "warp_end") {
         if (SuperAnim::SuperAnimNode* node = animationNode(m_animView)) node->Pause();

@@ -122,8 +122,8 @@ std::uint32_t VQGameMapLayer::gidWithMasuType(VQGameMapLayerMasuType kind, int i
     if (first == 0) return 0;
     // The shape of a square needs the step out of it too, which the last square has not.
     const bool hasExit = isMasu(index) && isMasu(index + 1);
-    const int shape = hasExit ? m_road.masuRoadShapes[static_cast<std::size_t>(index + 1)] : kRoadShapeNone;
-    const int exit = hasExit ? m_road.masuMoveDirections[static_cast<std::size_t>(index + 1)] : 0;
+    const int shape = hasExit ? m_road.masuRoadShapes[static_cast<std::size_t>(index) + 1] : kRoadShapeNone;
+    const int exit = hasExit ? m_road.masuMoveDirections[static_cast<std::size_t>(index) + 1] : 0;
     const auto offset = masuTileOffset(kind, shape, exit, m_map->getMapType());
     return offset ? first + static_cast<std::uint32_t>(*offset) : 0;
 }
@@ -281,7 +281,7 @@ void VQGameMapLayer::setKiroThreeSquare(int square) {
     engine::TiledLayer* masu = map ? map->layerNamed(kMasuLayer) : nullptr;
     const std::uint32_t first = firstGid(masu);
     if (!masu || first == 0 || !isMasu(square)) return;
-    const int exit = isMasu(square + 1) ? m_road.masuMoveDirections[static_cast<std::size_t>(square + 1)] : 0;
+    const int exit = isMasu(square + 1) ? m_road.masuMoveDirections[static_cast<std::size_t>(square) + 1] : 0;
     const int base = 24 + (exit == 1 ? 27 : exit == 3 ? 18 : exit == 2 ? 9 : 0);
     constexpr Point kAround[9] = {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {0, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     for (int i = 0; i < 9; ++i) {

@@ -54,7 +54,7 @@ void VQGameMapLayer::drawFriendCar() {
             // A friend on the square before the last keeps its first facing; any other car faces along the road.
             if (!friends || s + 1 < m_masuNum - 1) {
                 const auto direction =
-                    static_cast<VQGameMapMoveDirection>(m_road.masuMoveDirections[static_cast<std::size_t>(s + 1)]);
+                    static_cast<VQGameMapMoveDirection>(m_road.masuMoveDirections[static_cast<std::size_t>(s) + 1]);
                 if (direction != VQGameMapMoveNone) car->setPlayerCarDirection(direction);
             }
             if (const auto place =

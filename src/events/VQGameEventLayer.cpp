@@ -178,7 +178,7 @@ void VQGameEventLayer::playAnimNext() {
     m_animQueue.playNext();
 }
 
-void VQGameEventLayer::OnAnimSectionEnd(int, std::string) {
+void VQGameEventLayer::OnAnimSectionEnd(int, const std::string&) {
     playAnimNext();
 }
 

@@ -81,7 +81,7 @@ public:
     void end();
 
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-    void OnAnimSectionEnd(int id, std::string sectionName) override;
+    void OnAnimSectionEnd(int id, const std::string& sectionName) override;
     void rouletteLayerDidEndRotation(VQRouletteLayer* wheel) override;
     /// The popup of the player who posted the event's idea closes.
     void friendAddDetailGameOnClose(VQFriendAddDetailGameLayer* popup) override;

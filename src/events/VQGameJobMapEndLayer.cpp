@@ -66,7 +66,7 @@ void VQGameJobMapEndLayer::playAnimNext() {
     m_animQueue.playNext();
 }
 
-void VQGameJobMapEndLayer::OnAnimSectionEnd(int, std::string) {
+void VQGameJobMapEndLayer::OnAnimSectionEnd(int, const std::string&) {
     playAnimNext();
 }
 

@@ -23,7 +23,7 @@ public:
 
     void showHeartResult();
     void playAnimNext();
-    void OnAnimSectionEnd(int id, std::string sectionName) override;
+    void OnAnimSectionEnd(int id, const std::string& sectionName) override;
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
     void onJobEndCompleted(picojson::object* result, VQAPIError* error) override;
     void showGetItem();

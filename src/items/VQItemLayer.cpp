@@ -387,7 +387,7 @@ void VQItemLayer::buttonEvent(KELButtonView* pressed, KelKit::KELButtonViewEvent
     });
 }
 
-void VQItemLayer::closeThen(std::function<void()> closer, std::function<void()> remover) {
+void VQItemLayer::closeThen(const std::function<void()>& closer, std::function<void()> remover) {
     closer();
     runAction(
         engine::Sequence::create({engine::DelayTime::create(0.3f), engine::CallFunc::create(std::move(remover))}));

@@ -155,7 +155,7 @@ private:
     KelKit::KELButtonView* button(int viewTag, int tag) const;
     KelKit::KELScrollView* scroll() const;
     /// Runs the closer at once and the remover 0.3 s later.
-    void closeThen(std::function<void()> closer, std::function<void()> remover);
+    void closeThen(const std::function<void()>& closer, std::function<void()> remover);
 
     VQItemGrid m_grid;
     int m_page = 1;

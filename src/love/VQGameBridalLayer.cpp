@@ -130,7 +130,7 @@ void VQGameBridalLayer::didEndCheckNum(bool ok) {
     showNotice(kFull, kCloseTag);
 }
 
-void VQGameBridalLayer::didEndRegist(VQBridalGameType, std::string, int, int, int, int) {
+void VQGameBridalLayer::didEndRegist(VQBridalGameType, const std::string&, int, int, int, int) {
     g_oAPI.onLoveTimeEntry(this);
 }
 
@@ -245,8 +245,9 @@ KELScrollView* VQGameBridalLayer::makeList(const PlayerList& players) {
     }
     for (int i = 0; i < count; ++i) {
         KELView* row = makeCell(players[static_cast<std::size_t>(i)], i, cell.width, cell.height);
+        const int line = i / kColumns;
         row->setPosition({(cell.width + kCellGap) * static_cast<float>(i % kColumns) + kCellLeft,
-                          content.height - (cell.height + kCellGap) * static_cast<float>(i / kColumns)});
+                          content.height - (cell.height + kCellGap) * static_cast<float>(line)});
         list->addView(row);
     }
     return list;
@@ -274,7 +275,8 @@ KELView* VQGameBridalLayer::makeCell(VQBridalPlayer* player, int index, float wi
          {std::pair{player->getPartner(), kCompanyIcon}, std::pair{player->getFriend(), kFriendIcon},
           std::pair{player->getMarriage(), kMarriedIcon}}) {
         if (flag != 1) continue;
-        placeSprite(cell, icon, {static_cast<float>(shown % 3) * 12 + 102, -static_cast<float>(shown / 3) * 12 - 8}, 2);
+        const int line = shown / 3;
+        placeSprite(cell, icon, {static_cast<float>(shown % 3) * 12 + 102, -static_cast<float>(line) * 12 - 8}, 2);
         ++shown;
     }
     if (player->getSpouse() == 1) placeSprite(cell, kSpouseMark, {33, -8}, 2)->setScale(kSpouseScale);

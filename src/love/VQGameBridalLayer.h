@@ -85,20 +85,20 @@ public:
     void removeAnimView();
 
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-    void OnAnimSectionEnd(int id, std::string section) override;
+    void OnAnimSectionEnd(int id, const std::string& section) override;
     void selectAvatarCell(VQAvatarCellLayer* cell) override;
     void vqBridalPlayerLayerOnBack(VQGameBridalPlayerLayer* popup) override;
 
     void didEndPing() override {}
     void didEndCheckNum(bool ok) override;
-    void didEndRegist(VQBridalGameType type, std::string partnerNickName, int partnerItemID, int partnerFItemID,
+    void didEndRegist(VQBridalGameType type, const std::string& partnerNickName, int partnerItemID, int partnerFItemID,
                       int partnerCar, int heart) override;
     void didEndInvite() override;
     void didEndInvitePartner(VQBridalPlayer* player) override;
-    void didEndInvited(VQBridalGameType type, std::string partnerNickName, int partnerItemID, int partnerFItemID,
+    void didEndInvited(VQBridalGameType type, const std::string& partnerNickName, int partnerItemID, int partnerFItemID,
                        int partnerCar, int heart) override;
-    void didEndInvitedPartner(VQBridalGameType type, std::string partnerNickName, int partnerItemID, int partnerFItemID,
-                              int partnerCar, int heart) override;
+    void didEndInvitedPartner(VQBridalGameType type, const std::string& partnerNickName, int partnerItemID,
+                              int partnerFItemID, int partnerCar, int heart) override;
     void didEndInviteCancel() override;
     void didEndInviteCancelPartner(int lifeID) override;
     void didEndInvitedCancel() override {}
@@ -117,8 +117,9 @@ public:
     void didEndMeeting() override;
     void didEndBridal() override;
     void willStartPropose() override;
-    void didEndProposeResult(int answer, int pid, std::string pmessage, int aid, int aresponse, std::string amessage,
-                             int marriageCount, int prize, const VQAvatarItemList& presents) override;
+    void didEndProposeResult(int answer, int pid, const std::string& pmessage, int aid, int aresponse,
+                             const std::string& amessage, int marriageCount, int prize,
+                             const VQAvatarItemList& presents) override;
     void didEndPropose() override {}
     void didEndSockClose() override;
     void didEndSockError() override;

@@ -117,15 +117,15 @@ void VQGameBridalLayer::didEndInviteDisconnect(int lifeID) {
 
 // ---- A game begins --------------------------------------------------------------------------------------------
 
-void VQGameBridalLayer::didEndInvited(VQBridalGameType type, std::string partnerNickName, int partnerItemID,
+void VQGameBridalLayer::didEndInvited(VQBridalGameType type, const std::string& partnerNickName, int partnerItemID,
                                       int partnerFItemID, int partnerCar, int heart) {
     showBridal(VQBridalTabTypeAsk);
     removeChildByTag(kPopupTag);
     startGame(type, partnerNickName, partnerItemID, partnerFItemID, partnerCar, heart);
 }
 
-void VQGameBridalLayer::didEndInvitedPartner(VQBridalGameType type, std::string partnerNickName, int partnerItemID,
-                                             int partnerFItemID, int partnerCar, int heart) {
+void VQGameBridalLayer::didEndInvitedPartner(VQBridalGameType type, const std::string& partnerNickName,
+                                             int partnerItemID, int partnerFItemID, int partnerCar, int heart) {
     endWait();
     removeChildByTag(kPopupTag);
     startGame(type, partnerNickName, partnerItemID, partnerFItemID, partnerCar, heart);

@@ -10,8 +10,6 @@
 #include "love/propose/VQGameBridalProposeLayer.h"
 #include "love/socket/VQSocketManager.h"
 
-using KelKit::KELView;
-
 namespace {
 
 constexpr auto kBirthAnimation = "event_img017.sam";
@@ -105,7 +103,7 @@ void VQGameBridalLayer::playAnimNext() {
     m_animQueue.playNext(false);
 }
 
-void VQGameBridalLayer::OnAnimSectionEnd(int, std::string) {
+void VQGameBridalLayer::OnAnimSectionEnd(int, const std::string&) {
     if (!m_animQueue.empty()) {
         playAnimNext();
         return;
@@ -154,7 +152,7 @@ void VQGameBridalLayer::willStartPropose() {
     if (VQGameBridalProposeLayer* proposal = VQGameBridalProposeLayer::create()) addChild(proposal, 0, kProposeTag);
 }
 
-void VQGameBridalLayer::didEndProposeResult(int, int, std::string, int, int, std::string, int, int,
+void VQGameBridalLayer::didEndProposeResult(int, int, const std::string&, int, int, const std::string&, int, int,
                                             const VQAvatarItemList&) {
     dropList();
     requestEntryList();

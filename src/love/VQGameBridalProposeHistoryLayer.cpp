@@ -10,7 +10,6 @@
 
 using KelKit::KELButtonView;
 using KelKit::KELScrollView;
-using KelKit::KELView;
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 using KelKit::KELButtonView;
 using KelKit::KELButtonViewEvent;
-using KelKit::KELView;
 
 namespace {
 

@@ -98,7 +98,7 @@ public:
     void setTouchEnableOneSocket(bool enable) override;
     void setTouchEnableOneKiroItem(bool enable) override;
     void setEnableKiroItemScroll(bool enable) override;
-    void OnAnimSectionEnd(int id, std::string sectionName) override;
+    void OnAnimSectionEnd(int id, const std::string& sectionName) override;
 
     Step getStep() const { return m_step; }
     KelKit::KELView* getStepView() const { return m_stepView; }

@@ -13,8 +13,6 @@
 #include "events/BoardLink.h"
 #include "settlement/VQGameKiroLayer.h"
 
-using KelKit::KELView;
-
 namespace {
 
 constexpr int kFailedJob = 2;
@@ -125,7 +123,7 @@ void VQGameKiroLayer::playAnimNext() {
     m_animQueue.playNext();
 }
 
-void VQGameKiroLayer::OnAnimSectionEnd(int, std::string) {
+void VQGameKiroLayer::OnAnimSectionEnd(int, const std::string&) {
     playAnimNext();
 }
 

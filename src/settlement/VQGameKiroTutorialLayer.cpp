@@ -10,7 +10,6 @@
 
 using KelKit::KELButtonView;
 using KelKit::KELButtonViewEvent;
-using KelKit::KELView;
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "toolkit/views/KELStringUtil.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "shop/VQItemShopLayer.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

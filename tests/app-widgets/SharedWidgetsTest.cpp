@@ -190,7 +190,7 @@ TEST_F(RowWindowTest, AShortListNeverMoves) {
 
 class AnimQueueTest : public WidgetTest, public SuperAnim::SuperAnimNodeListener {
 protected:
-    void OnAnimSectionEnd(int, std::string section) override {
+    void OnAnimSectionEnd(int, const std::string& section) override {
         ended.push_back(section);
         queue.playNext();
     }

@@ -19,10 +19,12 @@ namespace {
 /// Every role at once, counting what it hears; the presents and players it is given are kept a frame longer.
 class Listener : public engine::Object, public VQSocketManagerDelegate {
 public:
-    void didEndRegist(VQBridalGameType, std::string name, int, int, int, int) override { heard(name); }
+    void didEndRegist(VQBridalGameType, const std::string& name, int, int, int, int) override { heard(name); }
     void didEndInvitePartner(VQBridalPlayer* player) override { m_kept.emplace_back(player); }
-    void didEndQuestionSend(int, std::string question, std::string answers) override { heard(question + answers); }
-    void didEndProposeResult(int, int, std::string pmessage, int, int, std::string amessage, int, int,
+    void didEndQuestionSend(int, const std::string& question, const std::string& answers) override {
+        heard(question + answers);
+    }
+    void didEndProposeResult(int, int, const std::string& pmessage, int, int, const std::string& amessage, int, int,
                              const VQAvatarItemList& presents) override {
         heard(pmessage + amessage);
         for (const auto& present : presents) m_kept.emplace_back(present);

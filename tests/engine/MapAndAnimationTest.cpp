@@ -60,7 +60,7 @@ TEST_F(MapAndAnimationTest, TilesArePlacedByTheIsometricRuleAndOutsideReadsZero)
 
 /// Notes every section end and can act inside the callback, as the screens do.
 struct Watcher : Object, SuperAnim::SuperAnimNodeListener {
-    void OnAnimSectionEnd(int id, std::string section) override {
+    void OnAnimSectionEnd(int id, const std::string& section) override {
         ends.push_back(std::to_string(id) + ":" + section);
         if (onEnd) onEnd(section);
     }
@@ -78,7 +78,10 @@ TEST_F(MapAndAnimationTest, SectionsReportTheirEndsAndALoopReportsEveryCycle) {
     EXPECT_EQ(node->convertToWorldSpace({0, 0}), (Point{240, 160}));
     scene->addChild(node);
     watcher.onEnd = [&](const std::string& section) {
-        if (section == "demo_start") node->PlaySection("demo-loop", true);
+        if (section != "demo_start") return;
+        node->PlaySection("demo-loop", true);
+        // The name handed over stays the ended section's while the next one plays.
+        EXPECT_EQ(section, "demo_start");
     };
     EXPECT_TRUE(node->PlaySection("demo_start"));
     frames(60 + 60 + 60 + 5);  // one second of opening, then two cycles of the loop

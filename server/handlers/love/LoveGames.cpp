@@ -12,6 +12,7 @@ namespace {
 
 // How long the computer takes for its moves, in milliseconds.
 constexpr std::int64_t kComputerAnswers = 1500;
+constexpr std::int64_t kComputerAgrees = 1000;
 constexpr std::int64_t kComputerStops = 3000;
 constexpr std::int64_t kComputerDrives = 2000;
 
@@ -241,7 +242,7 @@ void Rooms::finish(World& world, Game& game) {
         // A computer partner agrees to propose.
         for (const int side : {0, 1}) {
             if (!game.sides[side].computer()) continue;
-            after(world, 1000, id, [this, side](World& later, Game& proposing) {
+            after(world, kComputerAgrees, id, [this, side](World& later, Game& proposing) {
                 if (proposing.phase != Phase::confirming || proposing.sides[side].confirm != -1) return;
                 proposing.sides[side].confirm = 1;
                 proposeConfirmed(later, proposing);

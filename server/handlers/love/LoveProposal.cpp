@@ -8,7 +8,6 @@ namespace mirufo::server::love {
 
 namespace {
 
-constexpr std::int64_t kComputerAgrees = 1000;
 constexpr std::int64_t kComputerProposes = 2000;
 constexpr std::int64_t kComputerAnswers = 3000;
 /// A couple gets no more presents than the present window can show.

@@ -5,7 +5,8 @@
 
 namespace {
 
-class Manager : public VQGameLoginEventManager {};
+// The one instance is never destroyed, so nothing deletes it through a pointer to the manager.
+class Manager final : public VQGameLoginEventManager {};  // NOLINT(cppcoreguidelines-virtual-class-destructor)
 
 VQAvatarItemData* bonus(const JsonReader& from) {
     VQAvatarItemData* item = VQAvatarItemData::create();

@@ -38,7 +38,7 @@ public:
 
 protected:
     VQGameLoginEventManager() = default;
-    virtual ~VQGameLoginEventManager() = default;
+    ~VQGameLoginEventManager() = default;
 
 private:
     int m_serialLoginDays = 0;

@@ -19,6 +19,10 @@ int segment(int type) {
     return 360 / type;
 }
 
+int bounceReach(int type) {
+    return 360 / (3 * type);
+}
+
 float nextBoundary(int type, int passCount) {
     return static_cast<float>(segment(type) * (passCount + 1) - 30);
 }
@@ -52,7 +56,7 @@ float toAngle(int number, int type, int turns, int random) {
     const int jitter = static_cast<int>(static_cast<float>(seg - 10) * (static_cast<float>(random) / 2147483648.f));
     const int k = ((off7 - number + type) % type + type) % type;
     const int a = ((jitter + seg * k + seg - 25) % 360 + 360) % 360;
-    return static_cast<float>(a + 360 / (3 * type) + turns * 360);
+    return static_cast<float>(a + bounceReach(type) + turns * 360);
 }
 
 Spin Spin::towards(int number, int type, int strength, int random) {
@@ -83,7 +87,7 @@ Spin::Tick Spin::advance() {
         ended = true;
     }
     const float distance = hundredths(to, angle);
-    if (!bounced && distance < static_cast<float>(360 / (3 * type)) && near) {
+    if (!bounced && distance < static_cast<float>(bounceReach(type)) && near) {
         step *= -1.1f;
         bounced = true;
         to -= 2 * distance;

@@ -9,6 +9,9 @@ namespace roulette {
 
 /// Segments of 36 degrees on a wheel of 10, 60 on a wheel of 6.
 int segment(int type);
+/// A third of a segment in whole degrees, 12 on a wheel of 10 and 20 on a wheel of 6: how near its end a spin may
+/// bounce, and a part of where it aims.
+int bounceReach(int type);
 /// The wheel angle at which the boundary after `passCount` passed ones reaches the needle.
 float nextBoundary(int type, int passCount);
 /// The number under the needle after `passCount` boundaries: with the wheel at rest 8 of 10, 5 of 6.

@@ -41,7 +41,7 @@ engine::Action* grow(float scale, engine::Point to, float seconds) {
 
 }  // namespace
 
-void VQAvatarAnim::animBlowPopUp(engine::Node* node, float delay, Callback first, Callback second) {
+void VQAvatarAnim::animBlowPopUp(engine::Node* node, float delay, const Callback& first, const Callback& second) {
     if (!node) return;
     const engine::Point place = node->getPosition();
     node->setScale(0);
@@ -54,7 +54,7 @@ void VQAvatarAnim::animBlowPopUp(engine::Node* node, float delay, Callback first
                      first, second);
 }
 
-void VQAvatarAnim::animBlowPopDown(engine::Node* node, float delay, Callback first, Callback second) {
+void VQAvatarAnim::animBlowPopDown(engine::Node* node, float delay, const Callback& first, const Callback& second) {
     if (!node) return;
     const engine::Point place = node->getPosition();
     node->setScale(1);

@@ -11,7 +11,6 @@
 #include "items/VQTrophyLayer.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELButtonViewDelegate;
 using KelKit::KELView;
 
 namespace {

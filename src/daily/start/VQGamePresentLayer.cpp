@@ -160,6 +160,7 @@ void VQGamePresentLayer::onPresentReceiveCompleted(picojson::object* result, VQA
 
 void VQGamePresentLayer::showError() {
     std::vector<KELButtonView*> receiving;
+    receiving.reserve(m_presents.size());
     for (int i = 0; i < static_cast<int>(m_presents.size()); ++i) receiving.push_back(receiveButton(i));
     const float height = engine::TextureCache::shared().addImage(kNotice)->getContentSize().height;
     showPictureNotice(this, kNotice, {kDesignCentre.x, height / 2 + kNoticeBottom}, receiving, kNoticeTag);

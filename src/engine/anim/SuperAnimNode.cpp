@@ -115,7 +115,9 @@ void SuperAnimNode::update(float dt) {
 
 void SuperAnimNode::endSection() {
     const engine::Ref<SuperAnimNode> self{this};
-    if (SuperAnimNodeListener* listener = m_listener) listener->OnAnimSectionEnd(m_id, m_section);
+    // A copy: the listener may start another section before it is done with the name of this one.
+    const std::string section = m_section;
+    if (SuperAnimNodeListener* listener = m_listener) listener->OnAnimSectionEnd(m_id, section);
 }
 
 engine::Transform SuperAnimNode::nodeToParentTransform() const {

@@ -13,8 +13,8 @@ namespace SuperAnim {
 /// Told when a section of a frame animation has played to its end; a looping section reports every cycle.
 class SuperAnimNodeListener : public virtual engine::Watchable {
 public:
-    virtual void OnAnimSectionEnd(int /*id*/, std::string /*sectionName*/) {}
-    virtual void OnTimeEvent(int /*id*/, std::string /*label*/, int /*eventId*/) {}
+    virtual void OnAnimSectionEnd(int /*id*/, const std::string& /*sectionName*/) {}
+    virtual void OnTimeEvent(int /*id*/, const std::string& /*label*/, int /*eventId*/) {}
 };
 
 /// Plays a ".sam" frame animation section by section. It takes no touches.

@@ -1,6 +1,7 @@
 #include "engine/formats/SamFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/formats/Reading.h"
 
@@ -98,7 +99,7 @@ public:
                 !readFloat(words[7], opacity) || ++m_sprites > kMaxSprites) {
                 return false;
             }
-            sprite.opacity = std::clamp(static_cast<int>(opacity + 0.5f), 0, 255);
+            sprite.opacity = static_cast<int>(std::clamp(std::lround(opacity), 0L, 255L));
             m_file.frames.back().push_back(sprite);
         }
         return true;

@@ -13,7 +13,7 @@ void InMemoryHttp::route(std::string urlPrefix, Handler handler) {
 }
 
 void InMemoryHttp::route(std::string urlPrefix, HttpAnswer answer) {
-    route(std::move(urlPrefix), [answer](const HttpCall&) { return answer; });
+    route(std::move(urlPrefix), [answer = std::move(answer)](const HttpCall&) { return answer; });
 }
 
 void InMemoryHttp::unroute(const std::string& urlPrefix) {

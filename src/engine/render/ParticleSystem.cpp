@@ -51,7 +51,7 @@ Texture* inlinedPicture(const std::string& data) {
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
     Pixels pixels{rgba->w, rgba->h, {}};
-    pixels.rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
+    pixels.rgba.resize(pixels.byteCount());
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
         std::copy(row, row + rgba->w * 4, pixels.rgba.begin() + y * rgba->w * 4);

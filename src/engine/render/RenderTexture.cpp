@@ -23,7 +23,7 @@ bool RenderTexture::init(int width, int height) {
     Pixels pixels;
     pixels.width = static_cast<int>(std::lround(static_cast<float>(width) * scale));
     pixels.height = static_cast<int>(std::lround(static_cast<float>(height) * scale));
-    pixels.rgba.assign(static_cast<std::size_t>(pixels.width * pixels.height * 4), 0);
+    pixels.rgba.assign(pixels.byteCount(), 0);
     m_texture = Texture::createWithPixels(std::move(pixels));
     m_sprite = Sprite::createWithTexture(m_texture);
     m_sprite->setAnchorPoint({0, 0});

@@ -209,7 +209,7 @@ void SdlRenderer::endTarget() {
     const std::unique_ptr<Target> target = std::move(m_targets.back());
     m_targets.pop_back();
     Pixels pixels{target->texture->getPixelsWide(), target->texture->getPixelsHigh(), {}};
-    pixels.rgba.resize(static_cast<std::size_t>(pixels.width * pixels.height * 4));
+    pixels.rgba.resize(pixels.byteCount());
     SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.width * 4);
     SDL_SetRenderTarget(m_renderer, m_targets.empty() ? nullptr : m_targets.back()->device);
     SDL_DestroyTexture(target->device);

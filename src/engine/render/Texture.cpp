@@ -39,7 +39,7 @@ Pixels placeholder() {
     for (int y = 0; y < kPlaceholderSize; ++y) {
         for (int x = 0; x < kPlaceholderSize; ++x) {
             const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-            std::uint8_t* p = &pixels.rgba[static_cast<std::size_t>((y * kPlaceholderSize + x) * 4)];
+            std::uint8_t* p = &pixels.rgba[pixels.offsetOf(x, y)];
             p[0] = 255;
             p[1] = dark ? 0 : 255;
             p[2] = 255;
@@ -56,7 +56,7 @@ std::optional<Pixels> load(const std::string& path) {
     SDL_FreeSurface(loaded);
     if (!rgba) return std::nullopt;
     Pixels pixels{rgba->w, rgba->h, {}};
-    pixels.rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
+    pixels.rgba.resize(pixels.byteCount());
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
         std::copy(row, row + rgba->w * 4, pixels.rgba.begin() + y * rgba->w * 4);
@@ -67,11 +67,19 @@ std::optional<Pixels> load(const std::string& path) {
 
 }  // namespace
 
+std::size_t Pixels::byteCount() const {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+std::size_t Pixels::offsetOf(int x, int y) const {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+}
+
 std::uint32_t Pixels::at(int x, int y) const {
     if (width <= 0 || height <= 0) return 0;
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
-    const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+    const std::uint8_t* p = &rgba[offsetOf(x, y)];
     return static_cast<std::uint32_t>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]);
 }
 

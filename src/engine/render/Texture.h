@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
+    /// The bytes of the picture, and the first byte of the pixel at (x, y) from the top left; reckoned in
+    /// std::size_t, so that no product of a large picture's sides overflows an int.
+    std::size_t byteCount() const;
+    std::size_t offsetOf(int x, int y) const;
     /// The pixel at (x, y) from the top left, clamped to the picture's edges; transparent for an empty one.
     std::uint32_t at(int x, int y) const;
     std::uint8_t alphaAt(int x, int y) const;

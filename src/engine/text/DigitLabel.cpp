@@ -37,8 +37,10 @@ std::optional<Rect> DigitLabel::cellOf(char character) const {
     const int columns = static_cast<int>(std::floor(picture.width / m_cell.width + 0.01f));
     const int rows = static_cast<int>(std::floor(picture.height / m_cell.height + 0.01f));
     if (index < 0 || columns <= 0 || index >= columns * rows) return std::nullopt;
-    return Rect{static_cast<float>(index % columns) * m_cell.width, static_cast<float>(index / columns) * m_cell.height,
-                m_cell.width, m_cell.height};
+    const int column = index % columns;
+    const int row = index / columns;
+    return Rect{static_cast<float>(column) * m_cell.width, static_cast<float>(row) * m_cell.height, m_cell.width,
+                m_cell.height};
 }
 
 void DigitLabel::draw(Renderer& renderer, const Transform& toWorld) {

@@ -165,7 +165,7 @@ void Font::drawLine(std::string_view line, Pixels& into, int x, int y) const {
             const int tx = x + column;
             if (tx < 0 || tx >= into.width) continue;
             const auto alpha = static_cast<std::uint8_t>(source[column] >> 24);
-            std::uint8_t* target = &into.rgba[static_cast<std::size_t>((ty * into.width + tx) * 4)];
+            std::uint8_t* target = &into.rgba[into.offsetOf(tx, ty)];
             target[3] = std::max(target[3], alpha);
         }
     }

@@ -104,7 +104,7 @@ void Label::rasterise() {
         m_texture = nullptr;
         return;
     }
-    pixels.rgba.assign(static_cast<std::size_t>(pixels.width * pixels.height * 4), 255);
+    pixels.rgba.assign(pixels.byteCount(), 255);
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 0;
 
     const int lineHeight = m_font->lineHeightInPixels();

@@ -92,7 +92,7 @@ std::vector<std::string> breakLines(std::string_view text, float width, const Ch
     while (true) {
         const std::size_t newline = text.find('\n', start);
         std::string_view paragraph =
-            text.substr(start, newline == std::string_view::npos ? text.npos : newline - start);
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         if (width <= 0 || paragraph.empty()) {
             lines.emplace_back(paragraph);

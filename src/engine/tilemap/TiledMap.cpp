@@ -137,7 +137,9 @@ void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
         if (top - tile.height > view.top() + tile.height * 8) continue;
         for (int column = std::max(0, diagonal - height + 1); column <= std::min(diagonal, width - 1); ++column) {
             const int row = diagonal - column;
-            const std::uint32_t gid = grid.gids[static_cast<std::size_t>(row * width + column)] & ~kFlipBits;
+            const std::uint32_t gid = grid.gids[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                                static_cast<std::size_t>(column)] &
+                                      ~kFlipBits;
             if (gid == 0) continue;
             const TmxTileset* tileset = m_map->data().tilesetOf(gid);
             if (!tileset || tileset->tileWidth <= 0 || tileset->tileHeight <= 0) continue;

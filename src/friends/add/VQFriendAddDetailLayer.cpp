@@ -9,7 +9,6 @@
 #include "friends/FriendRecords.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

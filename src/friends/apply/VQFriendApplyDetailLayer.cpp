@@ -12,7 +12,6 @@
 
 using KelKit::KELButtonView;
 using KelKit::KELScrollView;
-using KelKit::KELView;
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "friends/FriendPopup.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "friends/FriendRecords.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

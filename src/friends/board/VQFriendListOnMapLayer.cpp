@@ -14,7 +14,6 @@
 
 using KelKit::KELButtonView;
 using KelKit::KELScrollView;
-using KelKit::KELView;
 
 namespace {
 
@@ -95,8 +94,9 @@ void VQFriendListOnMapLayer::showList(bool keepOffset) {
 
     for (int i = 0; i < count; ++i) {
         VQFriendData* shownPlayer = player(i);
+        const int line = i / 2;
         const float column = static_cast<float>(i % 2);
-        const float row = static_cast<float>(i / 2);
+        const float row = static_cast<float>(line);
         // A card is laid out from its top-left corner.
         auto* holder = KELView::create();
         holder->setPosition({kLeftMargin + (card.width + kGap) * column, contentHeight - (card.height + kGap) * row});

@@ -116,9 +116,10 @@ bool VQFriendshipCellLayer::init(VQFriendshipCellType type, VQBridalPlayer* reco
                                       std::pair{record->getFriend(), "friend_icon_friend.png"},
                                       std::pair{record->getMarriage(), "friend_icon_married.png"}}) {
         if (on != 1) continue;
+        const int row = shown / 3;
         placeSprite(icons, picture,
                     {kFirstIconAt.x + kIconPitch * static_cast<float>(shown % 3),
-                     kFirstIconAt.y - kIconPitch * static_cast<float>(shown / 3)});
+                     kFirstIconAt.y - kIconPitch * static_cast<float>(row)});
         ++shown;
     }
     if (record->getSpouse() == 1) placeSprite(this, kSpouseBadge, kSpouseAt)->setScale(kSpouseScale);

@@ -37,7 +37,8 @@ KelKit::KELScrollView* VQItemGrid::build(int count, KelKit::KELScrollViewDelegat
     for (int slot = 0; slot < kCellCount; ++slot) {
         VQGridCellLayer* cell = makeCell(slot + kFirstIndex, slot);
         if (!cell) continue;
-        cell->setPosition({kFirstColumnX + kStepX * static_cast<float>(slot / kRows),
+        const int column = slot / kRows;
+        cell->setPosition({kFirstColumnX + kStepX * static_cast<float>(column),
                            kStepY * static_cast<float>(kRows - 1 - slot % kRows) + kBottomRowY});
         m_cells.emplace_back(cell);
         if (cell->isAdd()) view->addView(cell);
@@ -75,7 +76,7 @@ void VQItemGrid::moveFirstColumnToEnd(KelKit::KELScrollView* view, const CellSte
     for (int row = 0; row < kRows; ++row) {
         VQGridCellLayer* cell = column[static_cast<std::size_t>(row)];
         if (willMove) willMove(cell);
-        m_cells.push_back(cell);
+        m_cells.emplace_back(cell);
         repoint(view, cell, x, last + 1 + row);
         if (didMove) didMove(cell);
     }

@@ -16,8 +16,6 @@
 #include "love/LoveBoardCalls.h"
 #include "love/socket/VQSocketManager.h"
 
-using KelKit::KELView;
-
 namespace {
 
 constexpr auto kWhiteBackdrop = "common_overlay_white.png";
@@ -239,7 +237,7 @@ void VQGameBridalGameFrame::playAnimNext() {
     m_animQueue.playNext();
 }
 
-void VQGameBridalGameFrame::OnAnimSectionEnd(int, std::string) {
+void VQGameBridalGameFrame::OnAnimSectionEnd(int, const std::string&) {
     playAnimNext();
 }
 

@@ -91,7 +91,7 @@ public:
     void setVisibleBody(bool visible);
     void setCPU(bool cpu);
     void playAnimNext();
-    void OnAnimSectionEnd(int id, std::string section) override;
+    void OnAnimSectionEnd(int id, const std::string& section) override;
 
     /// The partner is back.
     virtual void reconnect();

@@ -55,7 +55,7 @@ void VQGameBridalGameLayer::didEndGameDisconnect() {
     if (game && game->isOpen()) game->disconnect();
 }
 
-void VQGameBridalGameLayer::didEndQuestionSend(int no, std::string question, std::string answers) {
+void VQGameBridalGameLayer::didEndQuestionSend(int no, const std::string& question, const std::string& answers) {
     if (auto* game = screen<VQGameBridalGameQuestionLayer>(VQBridalGameTypeQuestion)) {
         game->start(no, question, answers);
     }

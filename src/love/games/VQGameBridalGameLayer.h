@@ -31,7 +31,7 @@ public:
 
     void didEndGameConnect() override;
     void didEndGameDisconnect() override;
-    void didEndQuestionSend(int no, std::string question, std::string answers) override;
+    void didEndQuestionSend(int no, const std::string& question, const std::string& answers) override;
     void didEndQuestionAnswered(int answer, int partnerAnswer) override;
     void didEndQuestionResult(int heart, int propose, int childrenM, int childrenF, int totalHeart, double upveSalary,
                               int nextTotalHeart, double nextUpveSalary) override;

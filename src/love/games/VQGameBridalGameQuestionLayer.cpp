@@ -10,7 +10,6 @@
 #include "toolkit/views/KELStringUtil.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "love/socket/VQSocketManager.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

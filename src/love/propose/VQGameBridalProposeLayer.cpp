@@ -14,7 +14,6 @@
 
 using KelKit::KELButtonView;
 using KelKit::KELScrollView;
-using KelKit::KELView;
 
 namespace {
 
@@ -296,7 +295,7 @@ void VQGameBridalProposeLayer::playAnimNext() {
     m_animQueue.playNext();
 }
 
-void VQGameBridalProposeLayer::OnAnimSectionEnd(int, std::string) {
+void VQGameBridalProposeLayer::OnAnimSectionEnd(int, const std::string&) {
     if (!m_animQueue.empty()) {
         playAnimNext();
         return;

@@ -96,16 +96,17 @@ public:
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
     void kelScrollViewDidScroll(KelKit::KELScrollView* view) override;
     void kelScrollViewDidMotion(KelKit::KELScrollView*) override {}
-    void OnAnimSectionEnd(int id, std::string section) override;
+    void OnAnimSectionEnd(int id, const std::string& section) override;
     void selectProposeCell(VQGameBridalProposeData* record) override;
 
     void didEndProposeCancel() override;
     void didEndProposeSendStart(int partnerID) override;
     void didEndProposeSendWait(int partnerID) override;
-    void didEndProposeAnswerStart(int pid, std::string pmessage) override;
+    void didEndProposeAnswerStart(int pid, const std::string& pmessage) override;
     void didEndProposeAnswerWait() override;
-    void didEndProposeResult(int answer, int pid, std::string pmessage, int aid, int aresponse, std::string amessage,
-                             int marriageCount, int prize, const VQAvatarItemList& presents) override;
+    void didEndProposeResult(int answer, int pid, const std::string& pmessage, int aid, int aresponse,
+                             const std::string& amessage, int marriageCount, int prize,
+                             const VQAvatarItemList& presents) override;
     void didEndProposeDisconnect() override;
     void didEndError(VQBridalErrorType reason) override;
 

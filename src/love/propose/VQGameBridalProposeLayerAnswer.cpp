@@ -18,7 +18,6 @@
 #include "love/socket/VQSocketManager.h"
 
 using KelKit::KELScrollView;
-using KelKit::KELView;
 
 namespace {
 
@@ -131,9 +130,9 @@ void VQGameBridalProposeLayer::answerWait() {
 
 // ---- The answer -----------------------------------------------------------------------------------------------
 
-void VQGameBridalProposeLayer::didEndProposeAnswerStart(int pid, std::string pmessage) {
+void VQGameBridalProposeLayer::didEndProposeAnswerStart(int pid, const std::string& pmessage) {
     m_proposal->setID(pid);
-    m_proposal->setWord(std::move(pmessage));
+    m_proposal->setWord(pmessage);
     g_oAPI.getLoveProposeAnswer(this);
 }
 
@@ -177,14 +176,14 @@ void VQGameBridalProposeLayer::onLoveProposeCompleted(picojson::object* result, 
 
 // ---- The outcome ----------------------------------------------------------------------------------------------
 
-void VQGameBridalProposeLayer::didEndProposeResult(int, int pid, std::string pmessage, int aid, int aresponse,
-                                                   std::string amessage, int marriageCount, int prize,
+void VQGameBridalProposeLayer::didEndProposeResult(int, int pid, const std::string& pmessage, int aid, int aresponse,
+                                                   const std::string& amessage, int marriageCount, int prize,
                                                    const VQAvatarItemList& presents) {
     m_proposal->setID(pid);
-    m_proposal->setWord(std::move(pmessage));
+    m_proposal->setWord(pmessage);
     m_answer->setID(aid);
     m_answer->setResponse(aresponse);
-    m_answer->setWord(std::move(amessage));
+    m_answer->setWord(amessage);
     m_marriageCount = marriageCount;
     m_prize = prize;
     m_presents = presents;

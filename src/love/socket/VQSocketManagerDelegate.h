@@ -49,17 +49,18 @@ public:
     // Entry.
     virtual void didEndPing() {}
     virtual void didEndCheckNum(bool /*ok*/) {}
-    virtual void didEndRegist(VQBridalGameType /*type*/, std::string /*partnerNickName*/, int /*partnerItemID*/,
+    virtual void didEndRegist(VQBridalGameType /*type*/, const std::string& /*partnerNickName*/, int /*partnerItemID*/,
                               int /*partnerFItemID*/, int /*partnerCar*/, int /*heart*/) {}
 
     // Invitations.
     virtual void didEndInvite() {}
     /// The inviting player's record; it lives to the end of the frame unless held.
     virtual void didEndInvitePartner(VQBridalPlayer* /*player*/) {}
-    virtual void didEndInvited(VQBridalGameType /*type*/, std::string /*partnerNickName*/, int /*partnerItemID*/,
+    virtual void didEndInvited(VQBridalGameType /*type*/, const std::string& /*partnerNickName*/, int /*partnerItemID*/,
                                int /*partnerFItemID*/, int /*partnerCar*/, int /*heart*/) {}
-    virtual void didEndInvitedPartner(VQBridalGameType /*type*/, std::string /*partnerNickName*/, int /*partnerItemID*/,
-                                      int /*partnerFItemID*/, int /*partnerCar*/, int /*heart*/) {}
+    virtual void didEndInvitedPartner(VQBridalGameType /*type*/, const std::string& /*partnerNickName*/,
+                                      int /*partnerItemID*/, int /*partnerFItemID*/, int /*partnerCar*/,
+                                      int /*heart*/) {}
     virtual void didEndInviteCancel() {}
     virtual void didEndInviteCancelPartner(int /*lifeID*/) {}
     virtual void didEndInvitedCancel() {}
@@ -71,7 +72,7 @@ public:
     // The games.
     virtual void didEndGameConnect() {}
     virtual void didEndGameDisconnect() {}
-    virtual void didEndQuestionSend(int /*no*/, std::string /*question*/, std::string /*answers*/) {}
+    virtual void didEndQuestionSend(int /*no*/, const std::string& /*question*/, const std::string& /*answers*/) {}
     virtual void didEndQuestionAnswered(int /*answer*/, int /*partnerAnswer*/) {}
     virtual void didEndQuestionResult(int /*heart*/, int /*propose*/, int /*childrenM*/, int /*childrenF*/,
                                       int /*totalHeart*/, double /*upveSalary*/, int /*nextTotalHeart*/,
@@ -93,16 +94,16 @@ public:
     virtual void didEndProposeCancel() {}
     virtual void didEndProposeSendStart(int /*partnerID*/) {}
     /// No message raises it.
-    virtual void didEndProposeSending(int /*pid*/, std::string /*pmessage*/) {}
+    virtual void didEndProposeSending(int /*pid*/, const std::string& /*pmessage*/) {}
     virtual void didEndProposeSendWait(int /*partnerID*/) {}
-    virtual void didEndProposeAnswerStart(int /*pid*/, std::string /*pmessage*/) {}
+    virtual void didEndProposeAnswerStart(int /*pid*/, const std::string& /*pmessage*/) {}
     /// No message raises it.
-    virtual void didEndProposeAnswering(int /*aid*/, int /*aresponse*/, std::string /*amessage*/) {}
+    virtual void didEndProposeAnswering(int /*aid*/, int /*aresponse*/, const std::string& /*amessage*/) {}
     virtual void didEndProposeAnswerWait() {}
     /// The presents live to the end of the frame unless held.
-    virtual void didEndProposeResult(int /*answer*/, int /*pid*/, std::string /*pmessage*/, int /*aid*/,
-                                     int /*aresponse*/, std::string /*amessage*/, int /*marriageCount*/, int /*prize*/,
-                                     const VQAvatarItemList& /*presents*/) {}
+    virtual void didEndProposeResult(int /*answer*/, int /*pid*/, const std::string& /*pmessage*/, int /*aid*/,
+                                     int /*aresponse*/, const std::string& /*amessage*/, int /*marriageCount*/,
+                                     int /*prize*/, const VQAvatarItemList& /*presents*/) {}
     virtual void didEndPropose() {}
     virtual void didEndProposeDisconnect() {}
     virtual void didEndError(VQBridalErrorType /*reason*/) {}

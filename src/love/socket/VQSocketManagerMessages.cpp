@@ -4,7 +4,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <tuple>
 
 #include "api/records/JsonReader.h"
 #include "api/records/VQAvatarItem.h"
@@ -135,8 +134,13 @@ void VQSocketManager::dispatch(const JsonReader& message) {
     constexpr Role kPropose = &VQSocketManager::m_delegatePropose;
 
     const std::string type = message.text("type");
-    const auto pairing = [&] {
-        return std::tuple{m_type, m_partnerNickName, m_partnerItemID, m_partnerFItemID, m_partnerCar, m_heart};
+    // The pairing goes out as a copy: a callback may receive another.
+    using PairingCall = void (VQSocketManagerDelegate::*)(VQBridalGameType, const std::string&, int, int, int, int);
+    const auto tellPairing = [&](PairingCall call) {
+        const VQBridalGameType game = m_type;
+        const std::string name = m_partnerNickName;
+        const int item = m_partnerItemID, foot = m_partnerFItemID, car = m_partnerCar, heart = m_heart;
+        to(kMain, [&](auto& d) { (d.*call)(game, name, item, foot, car, heart); });
     };
     const auto lifeID = [&] { return message.integer("lifeid"); };
 
@@ -149,8 +153,7 @@ void VQSocketManager::dispatch(const JsonReader& message) {
         receivePairing(message, message.flag("invite"));
         // A registration never reports the computer: the partner, if any, is back.
         m_partnerCPU = 0;
-        const auto [game, name, item, foot, car, heart] = pairing();
-        to(kMain, [&](auto& d) { d.didEndRegist(game, name, item, foot, car, heart); });
+        tellPairing(&VQSocketManagerDelegate::didEndRegist);
     } else if (type == "invite") {
         to(kMain, [](auto& d) { d.didEndInvite(); });
     } else if (type == "invitepartner") {
@@ -159,12 +162,7 @@ void VQSocketManager::dispatch(const JsonReader& message) {
     } else if (type == "invited" || type == "invitedpartner") {
         const bool mine = type == "invitedpartner";
         receivePairing(message, mine);
-        const auto [game, name, item, foot, car, heart] = pairing();
-        if (mine) {
-            to(kMain, [&](auto& d) { d.didEndInvitedPartner(game, name, item, foot, car, heart); });
-        } else {
-            to(kMain, [&](auto& d) { d.didEndInvited(game, name, item, foot, car, heart); });
-        }
+        tellPairing(mine ? &VQSocketManagerDelegate::didEndInvitedPartner : &VQSocketManagerDelegate::didEndInvited);
     } else if (type == "invitecancel") {
         to(kMain, [](auto& d) { d.didEndInviteCancel(); });
     } else if (type == "invitecancelpartner") {

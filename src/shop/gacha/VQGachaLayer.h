@@ -82,7 +82,7 @@ public:
     void showCoinGachaAnim();
     void showPointGachaAnim();
     void playAnimNext();
-    void OnAnimSectionEnd(int id, std::string section) override;
+    void OnAnimSectionEnd(int id, const std::string& section) override;
     void animNext();
     void animEnd();
     void animRemove();

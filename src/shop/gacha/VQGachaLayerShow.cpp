@@ -113,7 +113,7 @@ void VQGachaLayer::playAnimNext() {
     if (!getChildByTag(kShow)) return;
     const std::optional<std::string> played = m_queue.playNext();
     if (!played) return;
-    const std::string section = *played;
+    const std::string& section = *played;
     m_section = section;
     const gacha::SectionSound sound = gacha::soundOf(section);
     if (sound.effect >= 0) {
@@ -125,7 +125,7 @@ void VQGachaLayer::playAnimNext() {
     if (gacha::isResultSection(section)) showGetItem();
 }
 
-void VQGachaLayer::OnAnimSectionEnd(int, std::string section) {
+void VQGachaLayer::OnAnimSectionEnd(int, const std::string& section) {
     m_section = section;
     if (m_index < 0 || m_index >= static_cast<int>(m_items.size())) return;
     VQAvatarItemData* item = m_items[m_index];

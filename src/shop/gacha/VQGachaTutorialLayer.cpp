@@ -4,7 +4,6 @@
 #include "engine/actions/Action.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 

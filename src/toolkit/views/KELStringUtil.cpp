@@ -14,7 +14,7 @@ int base64Value(char c) {
 
 }  // namespace
 
-std::vector<std::string> KELStringUtil::split(std::string text, std::string delimiters) {
+std::vector<std::string> KELStringUtil::split(std::string text, const std::string& delimiters) {
     if (text.find_first_of(delimiters) == std::string::npos) return {text};
     std::vector<std::string> pieces;
     while (true) {

@@ -11,7 +11,7 @@ class KELStringUtil {
 public:
     /// Cuts at every character of `delimiters`. Empty pieces between delimiters and at the start remain;
     /// delimiters at the end give none, and a text of nothing but delimiters gives no piece at all.
-    static std::vector<std::string> split(std::string text, std::string delimiters);
+    static std::vector<std::string> split(std::string text, const std::string& delimiters);
     /// The prefix, a "-" for a negative value, and the digits in groups of three joined by ","; the zero text
     /// instead for 0 when there is one.
     static std::string moneyFormat(std::int64_t value, const std::string& prefix, const std::string& zeroText);

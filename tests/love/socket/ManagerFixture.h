@@ -30,17 +30,18 @@ public:
 
     void didEndPing() override { heard("ping"); }
     void didEndCheckNum(bool ok) override { heard("checknum", ok); }
-    void didEndRegist(VQBridalGameType type, std::string name, int item, int foot, int car, int heart) override {
+    void didEndRegist(VQBridalGameType type, const std::string& name, int item, int foot, int car, int heart) override {
         heard("regist", type, name, item, foot, car, heart);
     }
     void didEndInvite() override { heard("invite"); }
     void didEndInvitePartner(VQBridalPlayer* player) override {
         heard("invitepartner", player->getLifeID(), player->getNickName(), player->getLoveKey(), player->getMoney());
     }
-    void didEndInvited(VQBridalGameType type, std::string name, int item, int foot, int car, int heart) override {
+    void didEndInvited(VQBridalGameType type, const std::string& name, int item, int foot, int car,
+                       int heart) override {
         heard("invited", type, name, item, foot, car, heart);
     }
-    void didEndInvitedPartner(VQBridalGameType type, std::string name, int item, int foot, int car,
+    void didEndInvitedPartner(VQBridalGameType type, const std::string& name, int item, int foot, int car,
                               int heart) override {
         heard("invitedpartner", type, name, item, foot, car, heart);
     }
@@ -53,7 +54,7 @@ public:
     void didEndCheckEntry(int entry) override { heard("checkentry", entry); }
     void didEndGameConnect() override { heard("gameconnect"); }
     void didEndGameDisconnect() override { heard("gamedisconnect"); }
-    void didEndQuestionSend(int no, std::string question, std::string answers) override {
+    void didEndQuestionSend(int no, const std::string& question, const std::string& answers) override {
         heard("question_send", no, question, answers);
     }
     void didEndQuestionAnswered(int answer, int partner) override { heard("question_answered", answer, partner); }
@@ -78,10 +79,13 @@ public:
     void didEndProposeCancel() override { heard("proposecancel"); }
     void didEndProposeSendStart(int partner) override { heard("proposesendstart", partner); }
     void didEndProposeSendWait(int partner) override { heard("proposesendwait", partner); }
-    void didEndProposeAnswerStart(int pid, std::string words) override { heard("proposeanswerstart", pid, words); }
+    void didEndProposeAnswerStart(int pid, const std::string& words) override {
+        heard("proposeanswerstart", pid, words);
+    }
     void didEndProposeAnswerWait() override { heard("proposeanswerwait"); }
-    void didEndProposeResult(int answer, int pid, std::string pmessage, int aid, int aresponse, std::string amessage,
-                             int count, int prize, const VQAvatarItemList& presents) override {
+    void didEndProposeResult(int answer, int pid, const std::string& pmessage, int aid, int aresponse,
+                             const std::string& amessage, int count, int prize,
+                             const VQAvatarItemList& presents) override {
         std::string gifts;
         for (const auto& present : presents) {
             gifts += "[" + present->getName() + " " + std::to_string(present->getCoin()) + " " +
