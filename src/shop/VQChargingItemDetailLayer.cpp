@@ -16,6 +16,7 @@
 #include "toolkit/views/KELStringUtil.h"
 
 using KelKit::KELButtonView;
+using KelKit::KELView;
 
 namespace {
 
