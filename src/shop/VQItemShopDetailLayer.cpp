@@ -13,7 +13,6 @@
 #include "shop/VQChargingItemData.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELView;
 
 namespace {
 
