@@ -1,5 +1,8 @@
-"""Pictures: panel, button, caption, emoji picture and digit strip. Sizes are design points; files are twice that."""
+"""Pictures: panel, button, caption, emoji picture, digit strip, and pictures drawn by a module's own function.
+Sizes are design points; files are twice that."""
 
+import hashlib
+import sys
 from pathlib import Path
 
 from . import draw
@@ -25,6 +28,28 @@ class Picture(Asset):
 
     def build(self, hd: Path):
         self.render().write_to_png(str(hd / self.name))
+
+
+class Drawn(Picture):
+    """A picture drawn by a function of a feature's module, `painter(ctx, size, **look)`. It is declared by the
+    function's name, the arguments that decide its look and the source of the function's module, so that a change
+    to the drawing makes it again."""
+
+    def __init__(self, name, size, painter, **look):
+        super().__init__(name, size)
+        self.painter = painter.__name__
+        self.look = look
+        self.source = module_source(painter)
+        self._paint = painter
+
+    def draw(self, ctx):
+        self._paint(ctx, self.size, **self.look)
+
+
+def module_source(function):
+    """A short digest of the file of the module that holds `function`."""
+    path = Path(sys.modules[function.__module__].__file__)
+    return hashlib.sha256(path.read_bytes()).hexdigest()[:16]
 
 
 class Panel(Picture):

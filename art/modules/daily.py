@@ -2,32 +2,16 @@
 canned messages, the property shop with its rows and card, the owned property, the property book, and every
 property's picture."""
 
-import hashlib
 import json
 import math
 from pathlib import Path
 
-from kit import Button, Caption, EmojiPicture, Panel, Picture
+from kit import Button, Caption, Drawn, EmojiPicture, Panel
 from kit import draw
 from kit.palette import INK, PAPER, WHITE, mix, rgb, style
 
-# Changes to the drawing below make every picture of this module again.
-SOURCE = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()[:16]
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 W, H = 480, 320
-
-
-class Drawn(Picture):
-    """A picture drawn by a function of this module, declared with the arguments that decide its look."""
-
-    def __init__(self, name, size, painter, **look):
-        super().__init__(name, size)
-        self.painter = painter.__name__
-        self.look = look
-        self.source = SOURCE
-
-    def draw(self, ctx):
-        globals()[self.painter](ctx, self.size, **self.look)
 
 
 def board(ctx, x, y, w, h, radius=12, fill_style="cream", edge_width=3.0):

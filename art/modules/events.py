@@ -1,29 +1,12 @@
 """The events of a life: the scenes of the event windows, their banners and figures, the pay-day table, the effect
 animations, and the job training's windows and point header."""
 
-import hashlib
 import math
-from pathlib import Path
 
-from kit import Animation, Button, Caption, DigitStrip, EmojiPicture, Key, Picture, Section, Track
+from kit import Animation, Button, Caption, DigitStrip, Drawn, EmojiPicture, Key, Section, Track
 from kit import draw
 from kit.palette import INK, STYLES, WHITE, mix, style
 
-# Changes to the drawing below make every picture of this module again.
-SOURCE = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()[:16]
-
-
-class Drawn(Picture):
-    """A picture drawn by a function of this module, declared with the arguments that decide its look."""
-
-    def __init__(self, name, size, painter, **look):
-        super().__init__(name, size)
-        self.painter = painter.__name__
-        self.look = look
-        self.source = SOURCE
-
-    def draw(self, ctx):
-        globals()[self.painter](ctx, self.size, **self.look)
 
 
 def board(ctx, x, y, w, h, radius=12, fill_style="cream", edge_width=2.5, shadow=True):

@@ -1,17 +1,14 @@
 """The item box, mixing, the dressing room and the trophy book: their screens and windows, the mixing press, the
 sixteen tutorial pages, every item's picture, the clothes that the avatar wears, and the trophies."""
 
-import hashlib
 import json
 import math
 from pathlib import Path
 
-from kit import Button, Caption, EmojiPicture, Panel, Picture, SpriteSheet
+from kit import Button, Caption, Drawn, EmojiPicture, Panel, SpriteSheet
 from kit import draw
 from kit.palette import CREAM, INK, PAPER, WHITE, mix, style
 
-# Changes to the drawing below make every picture of this module again.
-SOURCE = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()[:16]
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
 SEXES = ("m", "f")
@@ -23,19 +20,6 @@ W, H = 480, 320
 def design_rect(x, y, w, h):
     """A rectangle of the game's design space (origin at the lower left) in the canvas's (origin at the top)."""
     return (x, H - y - h, w, h)
-
-
-class Drawn(Picture):
-    """A picture drawn by a function of this module, declared with the arguments that decide its look."""
-
-    def __init__(self, name, size, painter, **look):
-        super().__init__(name, size)
-        self.painter = painter.__name__
-        self.look = look
-        self.source = SOURCE
-
-    def draw(self, ctx):
-        globals()[self.painter](ctx, self.size, **self.look)
 
 
 # ---- Shared shapes ---------------------------------------------------------------------------------------------

@@ -1,16 +1,12 @@
 """LOVE time: the lobby and its popups, the schedule, the three love games with their animations, the births, the
 proposal with its outcome and presents, and the proposal history with its word posting."""
 
-import hashlib
 import math
-from pathlib import Path
 
-from kit import Animation, Button, Caption, DigitStrip, EmojiPicture, Key, Panel, Picture, Section, Track
+from kit import Animation, Button, Caption, DigitStrip, Drawn, EmojiPicture, Key, Panel, Section, Track
 from kit import draw
 from kit.palette import INK, WHITE, mix, style
 
-# Changes to the drawing below make every picture of this module again.
-SOURCE = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()[:16]
 
 # The car colours of the game, by colour index: black, blue, green, orange, purple, red.
 CAR_COLOURS = {1: "#4A4A55", 2: "#3D8BEA", 3: "#3CB371", 4: "#FF9A2E", 5: "#9A78F2", 6: "#F25A46"}
@@ -22,19 +18,6 @@ PINK = "#FF6FA3"
 DEEP_PINK = "#D23F78"
 MAN_BLUE = "#1AAAF0"
 WOMAN_PINK = "#F77FA2"
-
-
-class Drawn(Picture):
-    """A picture drawn by a function of this module, declared with the arguments that decide its look."""
-
-    def __init__(self, name, size, painter, **look):
-        super().__init__(name, size)
-        self.painter = painter.__name__
-        self.look = look
-        self.source = SOURCE
-
-    def draw(self, ctx):
-        globals()[self.painter](ctx, self.size, **self.look)
 
 
 # ---- Drawing helpers -------------------------------------------------------------------------------------------

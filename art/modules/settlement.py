@@ -1,34 +1,18 @@
 """The settlement and the career crossroads: the settlement's pages, the event-idea form and the rebirth board; the
 crossroads' sockets, buttons, uniform strip, result and tutorial pages; and the uniforms of the jobs."""
 
-import hashlib
 import json
 import math
 from pathlib import Path
 
-from kit import Button, Caption, EmojiPicture, Picture
+from kit import Button, Caption, Drawn, EmojiPicture
 from kit import draw
 from kit.palette import INK, STYLES, WHITE, mix, style
 from modules.avatar import costume
 
-# Changes to the drawing below make every picture of this module again.
-SOURCE = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()[:16]
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 W, H = 480, 320
 SEXES = ("m", "f")
-
-
-class Drawn(Picture):
-    """A picture drawn by a function of this module, declared with the arguments that decide its look."""
-
-    def __init__(self, name, size, painter, **look):
-        super().__init__(name, size)
-        self.painter = painter.__name__
-        self.look = look
-        self.source = SOURCE
-
-    def draw(self, ctx):
-        globals()[self.painter](ctx, self.size, **self.look)
 
 
 def board(ctx, x, y, w, h, radius=12, fill_style="cream", edge_width=2.5, shadow=True):
