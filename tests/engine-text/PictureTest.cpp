@@ -250,4 +250,44 @@ TEST_F(PictureTest, APictureOfAClosedWindowShowsItselfInTheNextAndLeavesThatWind
     EXPECT_EQ(frame.at(600, 320), kGreen);
 }
 
+TEST_F(PictureTest, APictureFromAFileLetsGoOfItsPixelsOnceShownAndReadsItsAlphaAgainWhenAsked) {
+    // 40 × 40 pixels: the left half clear, the right half red.
+    Pixels half = filled(40, 40, kRed);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 20; ++x) half.rgba[static_cast<std::size_t>((y * 40 + x) * 4 + 3)] = 0;
+    }
+    const std::string path = folder / "half.png";
+    writePng(path, half);
+    Ref<Node> root = Node::create();
+    Sprite* shown = Sprite::createWithTexture(Texture::createWithFile(path));
+    shown->setPosition({100, 160});
+    root->addChild(shown);
+    Sprite* made = Sprite::createWithTexture(Texture::createWithPixels(filled(40, 40, kGreen)));
+    made->setPosition({300, 160});
+    root->addChild(made);
+    Texture* texture = shown->getTexture();
+    const auto checkFrame = [](const Pixels& frame) {
+        EXPECT_EQ(frame.at(190, 320) & 0xffffff00, 0u);
+        EXPECT_EQ(frame.at(210, 320), kRed);
+        EXPECT_EQ(frame.at(600, 320), kGreen);
+    };
+    {
+        ClosingWindow first;
+        checkFrame(first.draw(root));
+        EXPECT_FALSE(texture->hasPixels());
+        // A picture made in memory has no file to be read from again.
+        EXPECT_TRUE(made->getTexture()->hasPixels());
+        // A hit test reads the alpha from the file again, and the copy shown stays good.
+        EXPECT_EQ(texture->pixels().alphaAt(5, 20), 0);
+        EXPECT_EQ(texture->pixels().alphaAt(35, 20), 255);
+        checkFrame(first.draw(root));
+    }
+    // The next window makes its own copy from the file.
+    texture->releasePixels();
+    ClosingWindow second;
+    checkFrame(second.draw(root));
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_EQ(texture->pixels().alphaAt(35, 20), 255);
+}
+
 }  // namespace

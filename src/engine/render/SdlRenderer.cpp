@@ -100,6 +100,8 @@ SDL_Texture* SdlRenderer::upload(Texture* texture) {
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     device = {uploaded, texture->generation(), releaseTexture, m_alive};
+    // The device copy is what is drawn from now on.
+    texture->releasePixels();
     return uploaded;
 }
 

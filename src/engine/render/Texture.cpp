@@ -127,16 +127,20 @@ void Texture::setPixels(Pixels pixels) {
 void Texture::unload() {
     if (m_device.held() && m_device.release) m_device.release(m_device.handle);
     m_device = {};
-    // Pictures made in memory cannot be decoded again.
-    if (!m_path.empty()) {
-        m_pixels = {};
-        m_decoded = false;
-    }
+    releasePixels();
+}
+
+void Texture::releasePixels() {
+    // Pictures made in memory cannot be decoded again, and a placeholder would be reported missing twice.
+    if (m_path.empty() || m_placeholder) return;
+    m_pixels = {};
+    m_decoded = false;
 }
 
 void Texture::decode() {
+    // Decoding the same file again gives the same pixels: the generation stays, so that a copy the renderer
+    // holds stays good.
     m_decoded = true;
-    ++m_generation;
     if (auto loaded = load(m_path)) {
         m_pixels = std::move(*loaded);
         m_width = m_pixels.width;

@@ -53,6 +53,11 @@ public:
     void setPixels(Pixels pixels);
     /// Frees the decoded copy and the device texture; the next draw decodes again.
     void unload();
+    /// Frees the decoded copy of a picture from a file once the renderer holds its own; `pixels` decodes it
+    /// again when asked. Pictures made in memory keep theirs, as do placeholders.
+    void releasePixels();
+    /// Whether the decoded pixels are in memory now.
+    bool hasPixels() const { return m_decoded; }
 
     /// Changes whenever the pixels do, so that the renderer knows to upload them again.
     std::uint64_t generation() const { return m_generation; }

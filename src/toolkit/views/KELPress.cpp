@@ -56,7 +56,7 @@ bool KELPress::hitsPicture(engine::Point point, engine::Size size) const {
     // The right and bottom edges belong to the rectangle but lie one pixel past the picture.
     const long column = std::clamp<long>(static_cast<long>(scale) * x, 0, m_imageWidth - 1);
     const long row = std::clamp<long>(static_cast<long>(scale) * y, 0, m_imageHeight - 1);
-    return m_alphaImage[static_cast<std::size_t>((row * m_imageWidth + column) * 4 + 3)] != 0;
+    return m_alphaImage[static_cast<std::size_t>(row * m_imageWidth + column)] != 0;
 }
 
 void KELPress::copyPictureAlpha(const std::string& file) {
@@ -65,9 +65,11 @@ void KELPress::copyPictureAlpha(const std::string& file) {
     engine::Ref<engine::Texture> texture = engine::Texture::createWithFile(engine::Texture::resolvePath(file));
     if (!texture || texture->isPlaceholder()) return;
     const engine::Pixels& pixels = texture->pixels();
-    const std::size_t bytes = static_cast<std::size_t>(pixels.width) * pixels.height * 4;
-    if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() < bytes) return;
-    m_alphaImage.assign(pixels.rgba.begin(), pixels.rgba.begin() + static_cast<std::ptrdiff_t>(bytes));
+    const std::size_t count = static_cast<std::size_t>(pixels.width) * pixels.height;
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() < count * 4) return;
+    // Only the alpha is asked for: one byte a pixel.
+    m_alphaImage.resize(count);
+    for (std::size_t i = 0; i < count; ++i) m_alphaImage[i] = pixels.rgba[i * 4 + 3];
     m_imageWidth = pixels.width;
     m_imageHeight = pixels.height;
 }

@@ -45,10 +45,10 @@ protected:
     virtual engine::Node* pressBackground() const = 0;
     virtual void sendPressEvent(KELButtonViewEvent event, engine::Touch* touch) = 0;
 
-    /// Whether `point` (relative to the rectangle's lower-left corner, in points) hits the picture, read from an
-    /// RGBA copy of it; true without a copy.
+    /// Whether `point` (relative to the rectangle's lower-left corner, in points) hits the picture, read from a
+    /// copy of its alpha; true without a copy.
     bool hitsPicture(engine::Point point, engine::Size size) const;
-    /// Keeps an RGBA copy of the picture in the file for hitsPicture; without one, the whole rectangle hits.
+    /// Keeps a copy of the alpha of the picture in the file for hitsPicture; without one, the whole rectangle hits.
     void copyPictureAlpha(const std::string& file);
 
     bool m_isTouching = false;
