@@ -17,6 +17,10 @@
 #include "server/net/Listeners.h"
 
 namespace mirufo::host {
+
+std::int64_t GameClock::milliseconds() const {
+    return static_cast<std::int64_t>(std::llround(engine::clock::preciseNow() * 1000));
+}
 namespace {
 
 /// The addresses that in-memory requests and sockets are routed by; nothing on the network answers to them.
@@ -24,14 +28,6 @@ constexpr auto kInMemoryBase = "http://local.mirufo.invalid";
 constexpr auto kInMemoryRealtime = "ws://local.mirufo.invalid:8001/";
 /// How often the realtime rules act on their own, in seconds of game time, as the listeners do in real time.
 constexpr float kTickInterval = 0.1f;
-
-/// The driver's server keeps the game's own time, so that a seed replays the same game.
-class GameClock final : public server::Clock {
-public:
-    std::int64_t milliseconds() const override {
-        return static_cast<std::int64_t>(std::llround(engine::clock::preciseNow() * 1000));
-    }
-};
 
 server::Request toServer(const engine::HttpCall& call) {
     server::Request request;

@@ -5,8 +5,15 @@
 #include <string>
 
 #include "desktop/host/Options.h"
+#include "server/core/Clock.h"
 
 namespace mirufo::host {
+
+/// The game's own time as the server's clock, for a server in memory, so that a seed replays the same game.
+class GameClock final : public server::Clock {
+public:
+    std::int64_t milliseconds() const override;
+};
 
 /// The local game server, started with the game when no other server is named: over real loopback HTTP and
 /// WebSocket for the window, in memory and on game time for the driver.

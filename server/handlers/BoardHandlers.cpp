@@ -5,6 +5,7 @@
 
 #include "server/core/Registry.h"
 #include "server/handlers/Board.h"
+#include "server/handlers/Players.h"
 
 namespace mirufo::server {
 
@@ -75,27 +76,6 @@ json::Array driveComputers(World& world) {
     return drivers;
 }
 
-json::Object playerJson(const Account& account) {
-    const Life& life = account.life;
-    return json::Object{{"avatarid", account.id},
-                        {"nickname", account.avatar.nickname},
-                        {"exp", account.avatar.exp},
-                        {"icode", account.avatar.icode},
-                        {"itemid", account.avatar.itemid},
-                        {"fitemid", account.avatar.fitemid},
-                        {"lifeid", life.id},
-                        {"car", life.car},
-                        {"masu", life.masu},
-                        {"marriage", life.marriage},
-                        {"marriagename", life.marriagename},
-                        {"money", life.money},
-                        {"totalmoney", life.money + life.pastlifetotalmoney},
-                        {"jobid", life.jobid},
-                        {"job", life.job},
-                        {"sex", life.sex},
-                        {"pastlifetotalmoney", life.pastlifetotalmoney}};
-}
-
 /// The ids of the player's friends, as the friends feature keeps them.
 std::vector<int> friendIds(const Account& player) {
     std::vector<int> ids;
@@ -149,7 +129,7 @@ std::vector<json::Object> playersOnBoard(World& world, const Account& player) {
     std::vector<json::Object> players;
     for (const Account& other : world.state().accounts) {
         if (other.id == player.id || other.life.phase != LifePhase::playing || other.life.masu < 0) continue;
-        players.push_back(playerJson(other));
+        players.push_back(server::players::profileJson(other));
     }
     for (const auto& driver : driveComputers(world)) {
         players.push_back(json::Object{{"avatarid", driver["avatarid"]},

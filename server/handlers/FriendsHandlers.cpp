@@ -55,34 +55,9 @@ std::int64_t lastSeen(const World& world, const Account& account) {
     return Book::of(account).lastAccess;
 }
 
-/// The profile that friend lists, applications and the search answer carry.
-json::Object profileJson(const Account& account) {
-    const auto& avatar = account.avatar;
-    const auto& life = account.life;
-    return json::Object{
-        {"avatarid", account.id},
-        {"nickname", avatar.nickname},
-        {"exp", avatar.exp},
-        {"icode", avatar.icode},
-        {"itemid", avatar.itemid},
-        {"fitemid", avatar.fitemid},
-        {"lifeid", life.id},
-        {"car", life.car},
-        {"masu", life.masu},
-        {"marriage", life.marriage},
-        {"marriagename", life.marriagename},
-        {"money", life.money},
-        {"totalmoney", life.money + life.pastlifetotalmoney},
-        {"jobid", life.jobid},
-        {"job", life.job},
-        {"sex", life.sex},
-        {"pastlifetotalmoney", life.pastlifetotalmoney},
-    };
-}
-
 /// The profile of a player whom the caller may apply to: with whether the caller already did.
 json::Object profileWithApplication(const Account& caller, const Account& other) {
-    auto profile = profileJson(other);
+    auto profile = players::profileJson(other);
     profile.set("friendapply", json::Value::flag(Book::of(other).hasApplied(caller.id)));
     return profile;
 }
@@ -90,7 +65,7 @@ json::Object profileWithApplication(const Account& caller, const Account& other)
 json::Array profiles(State& state, const std::vector<int>& ids) {
     json::Array list;
     for (const int id : ids) {
-        if (const auto* other = state.account(id)) list.push_back(profileJson(*other));
+        if (const auto* other = state.account(id)) list.push_back(players::profileJson(*other));
     }
     return list;
 }

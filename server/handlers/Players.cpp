@@ -118,6 +118,30 @@ void startLife(World& world, Account& account, const std::string& sex, int car) 
     world.changed();
 }
 
+json::Object profileJson(const Account& account) {
+    const auto& avatar = account.avatar;
+    const auto& life = account.life;
+    return json::Object{
+        {"avatarid", account.id},
+        {"nickname", avatar.nickname},
+        {"exp", avatar.exp},
+        {"icode", avatar.icode},
+        {"itemid", avatar.itemid},
+        {"fitemid", avatar.fitemid},
+        {"lifeid", life.id},
+        {"car", life.car},
+        {"masu", life.masu},
+        {"marriage", life.marriage},
+        {"marriagename", life.marriagename},
+        {"money", life.money},
+        {"totalmoney", life.money + life.pastlifetotalmoney},
+        {"jobid", life.jobid},
+        {"job", life.job},
+        {"sex", life.sex},
+        {"pastlifetotalmoney", life.pastlifetotalmoney},
+    };
+}
+
 json::Object statusJson(const Account& account) {
     return json::Object{{"avatar", avatarJson(account.avatar)}, {"life", lifeJson(account.life)}};
 }

@@ -35,4 +35,7 @@ void startLife(World& world, Account& account, const std::string& sex, int car);
 /// The "avatar" and "life" objects of the status answer, which the game's records are filled from.
 json::Object statusJson(const Account& account);
 
+/// Another player as friend lists, applications, the search answer and the players on a square show them.
+json::Object profileJson(const Account& account);
+
 }  // namespace mirufo::server::players

@@ -1,11 +1,10 @@
 #include "tools/bench/AmendedServer.h"
 
 #include <cctype>
-#include <cmath>
 #include <map>
 #include <utility>
 
-#include "engine/core/Clock.h"
+#include "desktop/host/LocalServer.h"
 #include "engine/core/Object.h"
 #include "engine/net/InMemoryHttp.h"
 #include "engine/net/InMemoryWebSocket.h"
@@ -20,14 +19,6 @@ constexpr auto kBase = "http://amended.mirufo.invalid";
 constexpr auto kRealtime = "ws://amended.mirufo.invalid:8001/";
 /// The realtime rules act on their own this often, in seconds of game time, as the listeners do.
 constexpr float kTickInterval = 0.1f;
-
-/// The game's own time, so that a seed replays the same game.
-class GameClock final : public server::Clock {
-public:
-    std::int64_t milliseconds() const override {
-        return static_cast<std::int64_t>(std::llround(engine::clock::preciseNow() * 1000));
-    }
-};
 
 class Ticker final : public engine::Object {};
 
@@ -52,7 +43,7 @@ server::Request toServer(const engine::HttpCall& call, std::string path) {
 struct AmendedServer::Parts {
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
-    GameClock clock;
+    host::GameClock clock;
     std::unique_ptr<server::Core> core;
     std::map<server::ConnectionId, std::shared_ptr<engine::WebSocketPeer>> peers;
     std::vector<std::string> paths;
