@@ -34,8 +34,9 @@ public:
     std::string purchaseSignature(const std::string& productId) const;
     const std::vector<Payment>& held() const { return m_payments; }
 
-    /// The code of a purchase the player called off, and of one the disk would not take.
-    static constexpr int kCancelled = 1;
+    /// The code of a purchase the player called off, which the game takes quietly, and of one the disk would not
+    /// take, which it reports.
+    static constexpr int kCancelled = -1005;
     static constexpr int kNotKept = 6;
 
 private:

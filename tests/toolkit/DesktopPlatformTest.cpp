@@ -190,7 +190,7 @@ TEST_F(DesktopPlatformTest, APurchaseIsConfirmedWrittenDownThenReportedAndLetGo)
     KELInAppPurchase::buyItem("coin100", true, false);
     frames(1);
     press(1);
-    EXPECT_EQ(listener->log, (Log{"failed 1", "bought"}));
+    EXPECT_EQ(listener->log, (Log{"failed -1005", "bought"}));
     EXPECT_NE(listener->bought[0].find("\"productId\":\"coin100\""), std::string::npos);
     EXPECT_FALSE(listener->signatures[0].empty());
     EXPECT_EQ(readFile(file).find("coin100"), std::string::npos);
