@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr float kPadding = 4;
+// Room between the text and the box's sides, clear of the rounded frame of the backgrounds.
+constexpr float kPadding = 8;
 constexpr float kCaretWidth = 1;
 constexpr float kBlinkInterval = 0.5f;
 // Before the screens' views, which take every touch at priority 0.
