@@ -109,33 +109,17 @@ def paint_stamp(ctx, size):
     ctx.restore()
 
 
-def paint_reward_frame(ctx, size, frame_style, top_gap=0):
-    """The round-cornered frame that a reward's picture stands in, with a soft glow behind it. With a gap at the
-    top, the frame sits low in its picture, clear of the text above."""
-    w, h = size
-    board(ctx, 3, 3 + top_gap, w - 6, h - 8 - top_gap, radius=16, fill_style=frame_style)
-    glow_r = min(w, h - top_gap) * 0.38
-    cy = (h + top_gap) / 2 - 2
-    import cairo
-    glow = cairo.RadialGradient(w / 2, cy, 2, w / 2, cy, glow_r)
-    glow.add_color_stop_rgba(0, 1, 1, 1, 0.95)
-    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
-    ctx.arc(w / 2, cy, glow_r, 0, 2 * math.pi)
-    ctx.set_source(glow)
-    ctx.fill()
-
-
-def paint_reward_stage(ctx, size, frame_style):
+def paint_reward_stage(ctx, size, frame_style, clear_top=0):
     """The panel a reward's picture stands on, for pages that write above it and over its top: solid and edged
     at the bottom, it fades out upward, so words near its top meet no border and an 80-point picture still sits
-    in a frame."""
+    in a frame. With `clear_top`, nothing of it shows in that many points at its top."""
     import cairo
     w, h = size
     s = style(frame_style)
     x, y, bw, bh, r = 3, 3, w - 6, h - 8, 16
 
     def fading(hex_colour, alpha, solid_from):
-        gradient = cairo.LinearGradient(0, y, 0, y + bh * solid_from)
+        gradient = cairo.LinearGradient(0, y + clear_top, 0, y + clear_top + (bh - clear_top) * solid_from)
         red, green, blue, _ = rgb(hex_colour)
         gradient.add_color_stop_rgba(0, red, green, blue, 0)
         gradient.add_color_stop_rgba(1, red, green, blue, alpha)
@@ -170,8 +154,9 @@ def login_assets():
         Drawn("event_loginbonus.png", CARD_SIZE, paint_stamp_card),
         Drawn("loginbonus_get10point.png", (26, 12), paint_day_tag),
         Drawn("loginbonus_getstamp.png", (44, 44), paint_stamp),
-        # Centred on the screen, under three lines of text: the frame itself spans 108 to 196 from the bottom.
-        Drawn("event_item_back.png", (104, 104), paint_reward_frame, frame_style="note", top_gap=14),
+        # Centred on the screen, under three lines of text that end about 190 from the bottom: it fades out upward
+        # as the present's stage does, so the words meet no border.
+        Drawn("event_item_back.png", (104, 104), paint_reward_stage, frame_style="note", clear_top=18),
         # Shared by every window of the game that closes with the cross in its top-right corner.
         Button("common_game_btn_close.png", (36, 36), "×", style="red", radius=18),
     ]
@@ -384,13 +369,23 @@ def property_assets():
 
 
 def paint_name_plate(ctx, size):
+    """The band behind a book entry's name. The name starts 5 points left of the band with its "【", so the band
+    has no edge on its left: it fades in under the bracket, and its outline starts after it."""
+    import cairo
     w, h = size
-    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, h / 2 - 1)
-    ctx.set_source(draw.vertical_gradient(0, h, "#FFFFFF", "#DDF3E6"))
+    band = (0, 2.5, w - 1, h - 5)
+    fade = cairo.LinearGradient(3, 0, 16, 0)
+    fade.add_color_stop_rgba(0, 1, 1, 1, 0)
+    fade.add_color_stop_rgba(1, 1, 1, 1, 1)
+    ctx.push_group()
+    draw.rounded_rect(ctx, *band, band[3] / 2)
+    ctx.set_source(draw.vertical_gradient(band[1], band[1] + band[3], "#FFFFFF", "#DDF3E6"))
     ctx.fill_preserve()
     draw.colour(ctx, "#5DB58A")
     ctx.set_line_width(1.5)
     ctx.stroke()
+    ctx.pop_group_to_source()
+    ctx.mask(fade)
 
 
 def assets():

@@ -5,7 +5,7 @@ import json
 import math
 from pathlib import Path
 
-from kit import Button, Caption, Drawn, EmojiPicture, Panel, SpriteSheet
+from kit import Button, Caption, Drawn, EmojiPicture, Panel, Picture, SpriteSheet
 from kit import draw
 from kit.palette import CREAM, INK, PAPER, WHITE, mix, style
 
@@ -23,6 +23,24 @@ def design_rect(x, y, w, h):
 
 
 # ---- Shared shapes ---------------------------------------------------------------------------------------------
+
+class EdgeButton(Picture):
+    """A button of the bottom row, which its screen places partly below (or left of) the screen's edge: the button
+    is drawn only in the part of the picture that shows, a little clear of the edge, and the rest stays clear.
+    `clear` is the room left free at the picture's left, bottom and right, in points."""
+
+    def __init__(self, name, size, caption, clear, **options):
+        super().__init__(name, size)
+        left, bottom, right = clear
+        self.clear = (float(left), float(bottom), float(right))
+        self.button = Button(name, (self.size[0] - left - right, self.size[1] - bottom), caption, **options)
+
+    def draw(self, ctx):
+        ctx.save()
+        ctx.translate(self.clear[0], 0)
+        self.button.draw(ctx)
+        ctx.restore()
+
 
 def board(ctx, x, y, w, h, radius=12, fill_style="cream", edge_width=3.0, shadow=True):
     s = style(fill_style)
@@ -89,8 +107,9 @@ SCREEN_THEMES = {
 }
 
 
-def paint_screen(ctx, size, theme, left_panel=True, stage=False):
-    """A whole screen: a soft dotted background, a header band and, on the left, the board of the details."""
+def paint_screen(ctx, size, theme, left_panel=True, stage=False, cover=None, panel_left=6, panel_width=210):
+    """A whole screen: a soft dotted background, a header band and, on the left, the board of the details; or,
+    with a cover style, the cover of a book whose spread of 442 × 281 lies at (18, 5)."""
     top, bottom, dot, panel = SCREEN_THEMES[theme]
     w, h = size
     ctx.rectangle(0, 0, w, h)
@@ -102,7 +121,9 @@ def paint_screen(ctx, size, theme, left_panel=True, stage=False):
     draw.colour(ctx, mix(dot, WHITE, 0.35), 0.85)
     ctx.fill()
     if left_panel:
-        board(ctx, 6, 40, 210, 236, radius=16, fill_style=panel)
+        board(ctx, panel_left, 40, panel_width, 236, radius=16, fill_style=panel)
+    if cover:
+        board(ctx, 12, h - 5 - 281 - 6, 454, 293, radius=10, fill_style=cover, edge_width=3)
     if stage:
         # A round stage for the avatar of the dressing room.
         ctx.save()
@@ -168,10 +189,11 @@ def paint_arrow_button(ctx, size, pointing):
 
 def screen_assets():
     return [
-        Drawn("itembox_back.png", (W, H), paint_screen, theme="itembox"),
+        # The item's details are centred on x 100 and reach from 10 to about 195; the next-page arrow stands at 200.
+        Drawn("itembox_back.png", (W, H), paint_screen, theme="itembox", panel_left=4, panel_width=196),
         Drawn("itembox_mix_back.png", (W, H), paint_screen, theme="mix"),
         Drawn("room_back.png", (W, H), paint_screen, theme="room", stage=True),
-        Drawn("trophy_back.png", (W, H), paint_screen, theme="trophy", left_panel=False),
+        Drawn("trophy_back.png", (W, H), paint_screen, theme="trophy", left_panel=False, cover="purple"),
         Drawn("itembox_box.png", (252, 276), paint_box_frame),
         Caption("item.png", (150, 26), "アイテムボックス", style="orange"),
         Caption("itembox_mix.png", (150, 26), "アイテム合成", style="sky"),
@@ -181,8 +203,9 @@ def screen_assets():
         Drawn("itembox_arrow_next_left.png", (26, 42), paint_arrow_button, pointing="left"),
         Drawn("itembox_arrow_next_right.png", (24, 40), paint_arrow_button, pointing="right"),
         Button("itembox_btn_shop.png", (120, 46), "ショップ", style="pink", icon="🛍️"),
-        Button("itembox_btn_mix1.png", (62, 44), "合成", style="sky"),
-        Button("itembox_btn_sell.png", (62, 44), "売る", style="yellow"),
+        # The row stands at y -5, the wear and use buttons at 3: all stand 2 points clear of the screen's bottom.
+        EdgeButton("itembox_btn_mix1.png", (62, 44), "合成", (0, 7, 0), style="sky"),
+        EdgeButton("itembox_btn_sell.png", (62, 44), "売る", (0, 7, 0), style="yellow"),
         Button("itembox_btn_avatar1.png", (62, 40), "着る", style="pink"),
         Button("itembox_btn_show1.png", (62, 40), "はく", style="pink"),
         Button("itembox_btn_use.png", (62, 40), "使う", style="mint"),
@@ -316,9 +339,10 @@ def paint_after_back(ctx, size):
 
 def mix_assets():
     return [
-        Button("itembox_btn_prev.png", (68, 46), "まえへ", style="purple"),
-        Button("itembox_btn_next.png", (68, 46), "つぎへ", style="purple"),
-        Button("itembox_btn_mix3.png", (70, 46), "合成する", style="sky"),
+        # At x -5, 65 and 135 and y -10, -5 and -10, these three touch each other and pass the screen's edges.
+        EdgeButton("itembox_btn_prev.png", (68, 46), "まえへ", (7, 12, 2), style="purple"),
+        EdgeButton("itembox_btn_next.png", (68, 46), "つぎへ", (2, 12, 2), style="purple"),
+        EdgeButton("itembox_btn_mix3.png", (70, 46), "合成する", (2, 7, 2), style="sky"),
         Button("itembox_after.png", (52, 46), "合成後", style="yellow", caption_size=13),
         Drawn("itembox_after_back.png", (190, 140), paint_after_back),
         Drawn("itembox_mix_press1-2.png", (W, H), paint_press_back),
@@ -347,13 +371,23 @@ def paint_take_off(ctx, size, part):
 
 
 def paint_name_plate(ctx, size):
+    """The band behind a book entry's name. The name starts 5 points left of the band with its "【", so the band
+    has no edge on its left: it fades in under the bracket, and its outline starts after it."""
+    import cairo
     w, h = size
-    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, h / 2 - 1)
-    ctx.set_source(draw.vertical_gradient(0, h, "#FFFFFF", "#E9E2FF"))
+    band = (0, 2.5, w - 1, h - 5)
+    fade = cairo.LinearGradient(3, 0, 16, 0)
+    fade.add_color_stop_rgba(0, 1, 1, 1, 0)
+    fade.add_color_stop_rgba(1, 1, 1, 1, 1)
+    ctx.push_group()
+    draw.rounded_rect(ctx, *band, band[3] / 2)
+    ctx.set_source(draw.vertical_gradient(band[1], band[1] + band[3], "#FFFFFF", "#E9E2FF"))
     ctx.fill_preserve()
     draw.colour(ctx, "#9A82E0")
     ctx.set_line_width(1.5)
     ctx.stroke()
+    ctx.pop_group_to_source()
+    ctx.mask(fade)
 
 
 def paint_book_page(ctx, size, side):
@@ -384,8 +418,9 @@ def paint_book_page(ctx, size, side):
 
 def room_trophy_assets():
     return [
-        Button("room_btn_avatar_on.png", (120, 46), "服", style="pink", icon="👕"),
-        Button("room_btn_item_on.png", (120, 46), "くつ", style="sky", icon="👟"),
+        # Both tabs stand at y -10.
+        EdgeButton("room_btn_avatar_on.png", (120, 46), "服", (0, 12, 0), style="pink", icon="👕"),
+        EdgeButton("room_btn_item_on.png", (120, 46), "くつ", (0, 12, 0), style="sky", icon="👟"),
         Drawn("item_takeoff_body.png", ITEM_SIZE, paint_take_off, part="body"),
         Drawn("item_takeoff_foot.png", ITEM_SIZE, paint_take_off, part="foot"),
         Drawn("trophy_name_back.png", (170, 18), paint_name_plate),
@@ -842,8 +877,8 @@ TUTORIAL = {
             panel=(70, 70, 340, 150)),
     2: dict(hole=None, text="アイテムどうしを組み合わせると、新しいアイテムが作れるよ。\nこれを「合成」というんだ。",
             panel=(150, 70, 300, 150), guide=True),
-    3: dict(hole=(6, 40, 210, 236), text="左には、選んだアイテムの\nくわしい説明が出るよ。\nいまは「Tシャツ」を\n選んでいるね。",
-            panel=(230, 110, 230, 140), arrow=((232, 180), (205, 180))),
+    3: dict(hole=(4, 40, 196, 236), text="左には、選んだアイテムの\nくわしい説明が出るよ。\nいまは「Tシャツ」を\n選んでいるね。",
+            panel=(230, 110, 230, 140), arrow=((232, 180), (203, 180))),
     4: dict(hole=(130, 0, 72, 48), text="このTシャツは合成に使えるよ。\n「合成」ボタンを押してみよう！",
             panel=(170, 110, 290, 100), arrow=((220, 110), (178, 44))),
     5: dict(hole=None, text="ここは合成の画面。\n選んだアイテムと材料を組み合わせて、\n新しいアイテムを作るよ。",

@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 3
+LOOK = 5
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -249,13 +249,14 @@ def paint_purchase_window(ctx, size):
 
 
 def paint_done_window(ctx, size):
-    """Coins before and after, ending at x 197 and 270 on y 105; a message may come at y 130."""
+    """Coins before and after, ending at x 197 and 270 on y 105. Both stand right of the middle, so their label
+    goes before them on the same line, and the whole line is centred."""
     window(ctx, size, "ありがとうございます！", "pink")
-    write(ctx, "所持コイン", (size[0] / 2, 74), 13)
-    slot(ctx, (130, 93, 74, 24))
-    slot(ctx, (222, 93, 74, 24), "#FFF3C4")
-    write(ctx, "▶", (213, 105), 12, STYLES["pink"].edge)
-    write_left(ctx, "枚", 300, 105, 13)
+    write_right(ctx, "所持コイン", 124, 105, 13)
+    slot(ctx, (128, 93, 76, 24))
+    slot(ctx, (220, 93, 58, 24), "#FFF3C4")
+    write(ctx, "▶", (212, 105), 12, STYLES["pink"].edge)
+    write_left(ctx, "枚", 282, 105, 13)
 
 
 def paint_exchange_window(ctx, size):
@@ -429,6 +430,24 @@ def paint_result_frame(ctx, size, style_name):
     ctx.set_line_width(3)
     ctx.stroke()
     draw.caption(ctx, "ゲットしたアイテム", (150, 2, 180, 26), 16, WHITE, s.edge, 2.0, shadow=True)
+
+
+def paint_tap_note(ctx, size, text, style_name):
+    """A line that blinks on the coloured band under a frame: dark writing on a light pill, so that it reads on a
+    band of its own colour."""
+    s = STYLES[style_name]
+    w, h = size
+    text_w, _ = draw.text_extent(ctx, text, h * 0.62)
+    pill_w = min(w - 3, text_w + 30)
+    pill = ((w - pill_w) / 2, 1.5, pill_w, h - 4)
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, *pill, pill[3] / 2), offset=1.5)
+    draw.rounded_rect(ctx, *pill, pill[3] / 2)
+    ctx.set_source(draw.vertical_gradient(pill[1], pill[1] + pill[3], WHITE, PAPER))
+    ctx.fill_preserve()
+    draw.colour(ctx, s.edge)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    draw.caption(ctx, text, (pill[0] + 10, pill[1], pill[2] - 20, pill[3]), h * 0.62, s.edge)
 
 
 RARITY_STYLE = {1: "grey", 2: "sky", 3: "mint", 4: "purple", 5: "yellow"}
@@ -866,7 +885,7 @@ def gacha_results():
         Caption("gacha_result_rare.png", (28, 16), "レア", style="purple"),
         # The rarity digit is the one strip that starts at "0".
         DigitStrip("gacha_result_rare_num.png", "0123456789", (15, 20), style="purple"),
-        Caption("gacha_result_text.png", (220, 22), "タップしてもどる", style="pink"),
+        Drawing("gacha_result_text.png", (220, 22), paint_tap_note, "タップしてもどる", "pink"),
     ]
     pictures += [Drawing(f"gacha_result_star{n}.png", (84, 112), paint_rarity_frame, n) for n in range(1, 6)]
     return pictures
