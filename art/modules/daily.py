@@ -6,7 +6,7 @@ import json
 import math
 from pathlib import Path
 
-from kit import Button, Caption, Drawn, EmojiPicture, Panel
+from kit import Button, Caption, Drawn, EmojiPicture
 from kit import draw
 from kit.palette import INK, PAPER, WHITE, mix, rgb, style
 
@@ -271,7 +271,6 @@ def start_assets():
         Drawn("window_avatar_plus.png", (96, 70), paint_pair, emoji="💑", sign="+", sign_style="mint"),
         Drawn("window_avatar_minus.png", (96, 70), paint_pair, emoji="😢", sign="−", sign_style="sky"),
         Caption("tweet_text.png", (220, 28), "メッセージをえらぼう", style="sky"),
-        Panel("job_select_back.png", (280, 34), style="sky", radius=12),
     ]
 
 

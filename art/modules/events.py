@@ -373,6 +373,32 @@ def paint_plate(ctx, size, plate_style):
     ctx.stroke()
 
 
+# The job list's rows carry white names, and a job not yet open is tinted to two thirds with its name in light grey:
+# a deep blue keeps both readable.
+JOB_ROW = ("#3A93D8", "#1B64AA", "#134A80")
+
+
+def paint_job_row(ctx, size):
+    """A row of the job list, and of the list of messages: a padded blue board."""
+    w, h = size
+    top, bottom, edge = JOB_ROW
+    body = (2.5, 2.5, w - 5, h - 6.5)
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, *body, 12), offset=2.5)
+    draw.rounded_rect(ctx, *body, 12)
+    ctx.set_source(draw.vertical_gradient(body[1], body[1] + body[3], top, bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, edge)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    inset = 4.5
+    draw.rounded_rect(ctx, body[0] + inset, body[1] + inset, body[2] - 2 * inset, body[3] - 2 * inset, 12 - inset)
+    draw.colour(ctx, mix(top, WHITE, 0.45), 0.7)
+    ctx.set_line_width(1.2)
+    ctx.set_dash([4, 3])
+    ctx.stroke()
+    ctx.set_dash([])
+
+
 def job_assets():
     return [
         Caption("job.png", (200, 30), "職業訓練", style="sky"),
@@ -384,6 +410,7 @@ def job_assets():
         EmojiPicture("job_point.png", (20, 20), "⭐"),
         Drawn("job_point_back.png", (40, 22), paint_plate, plate_style="note"),
         Drawn("job_mas_back.png", (180, 24), paint_plate, plate_style="sky"),
+        Drawn("job_select_back.png", (280, 34), paint_job_row),
     ]
 
 
