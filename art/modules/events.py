@@ -170,13 +170,19 @@ def paint_payday_lines(ctx, size):
     ctx.set_dash([])
 
 
+# The captions' marks stand this far inside their pictures' left edge, clear of the window's border and under the
+# ruled lines' start.
+ROW_CAPTION_INSET = 13
+
+
 def paint_row_caption(ctx, size, text, emoji):
-    """A caption of a row, read from its left edge: its mark and its word, all rows in one size."""
+    """A caption of a row, read from near its left edge: its mark and its word, all rows in one size."""
     w, h = size
-    draw.emoji(ctx, emoji, (h / 2, h / 2), h * 0.9)
+    left = ROW_CAPTION_INSET
+    draw.emoji(ctx, emoji, (left + h / 2, h / 2), h * 0.9)
     text_size = h * 0.72
     width, _ = draw.text_extent(ctx, text, text_size)
-    draw.caption(ctx, text, (h + 2, 0, min(width + 2, w - h - 2), h), text_size, INK, "", 0)
+    draw.caption(ctx, text, (left + h + 2, 0, min(width + 2, w - left - h - 2), h), text_size, INK, "", 0)
 
 
 def paint_dollar(ctx, size):
@@ -185,7 +191,7 @@ def paint_dollar(ctx, size):
 
 
 def payday_assets():
-    # The rows' centres are the screen's; each caption is as wide as brings its left edge to x 80.
+    # The rows' centres are the screen's; each caption is as wide as brings its left edge to x 80, and draws from 93.
     rows = [("pay.png", 64, "給料", "💴"), ("payday_rencarnation_bonus.png", 142, "転生ボーナス", "🔄"),
             ("payday_exactly_bonus.png", 144, "ぴったりボーナス", "🎯"),
             ("payday_partner_allowance.png", 104, "配偶者手当", "💑"),
