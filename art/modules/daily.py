@@ -264,7 +264,8 @@ def start_assets():
               lines="毎日ひらく出会いの時間。\nゲームで遊んでハートを集めよう！", emoji="💕", banner_style="pink"),
         Drawn("topics_banner_property.png", (280, 150), paint_banner, title="物件ショップ",
               lines="おうちや株を買って、\n決算で大きく増やそう！", emoji="🏠", banner_style="mint"),
-        Drawn("lovegame_get_heart.png", (26, 24), paint_got_heart),
+        # Between words 18 apart on the LOVE games' result: "あと" ends at x 161 and the line after it starts at 180.
+        Drawn("lovegame_get_heart.png", (18, 17), paint_got_heart),
         Drawn("lovegame_heart.png", (20, 18), paint_heart, filled=True),
         Drawn("lovegame_heart_empty.png", (20, 18), paint_heart, filled=False),
         Caption("lovegame_intimacy.png", (120, 18), "との親密度がアップ！", style="pink"),

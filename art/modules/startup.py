@@ -8,7 +8,7 @@ from kit.palette import INK, STYLES, WHITE, Style, mix
 from gi.repository import PangoCairo  # noqa: E402  (after the kit has chosen the library's version)
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 6
+LOOK = 7
 
 SKY = ("#8FD8FF", "#DDF4FF")
 DUSK = ("#FFB38A", "#FFE6C4")
@@ -547,10 +547,11 @@ def roll_frame(ctx, size):
 
 
 def roll_illustration(ctx, size):
+    """The roll's first picture; its top fifth starts under the frame along the screen's top, so it stays empty."""
     w, h = size
-    draw.emoji(ctx, "🚗", (w * 0.45, h * 0.55), h * 0.5)
-    draw.emoji(ctx, "✨", (w * 0.15, h * 0.2), h * 0.25)
-    draw.emoji(ctx, "🎈", (w * 0.82, h * 0.25), h * 0.32)
+    draw.emoji(ctx, "🚗", (w * 0.45, h * 0.6), h * 0.5)
+    draw.emoji(ctx, "✨", (w * 0.15, h * 0.37), h * 0.22)
+    draw.emoji(ctx, "🎈", (w * 0.82, h * 0.41), h * 0.3)
 
 
 def roll_role(ctx, size, text, style):
@@ -722,7 +723,8 @@ def credits():
         Drawn("staff_back2.png", (480, 320), roll_tile),
         Drawn("staff_frame.png", (480, 20), roll_frame),
         Drawn("staff_illust.png", (200, 120), roll_illustration),
-        Caption("staff_credit.png", (300, 50), "スタッフクレジット", style="yellow"),
+        # Narrow enough to leave the balloon that starts beside it, 130 right of its centre, in the clear.
+        Caption("staff_credit.png", (210, 44), "スタッフクレジット", style="yellow"),
         SpriteSheet("staff1sheet.plist", roles + headings),
         SpriteSheet("staff2sheet.plist", designs + [
             Drawn("staff_logo_yuzuha.png", (100, 64), studio_logo, studio="ユズハ", symbol="🐰", style="mint"),
