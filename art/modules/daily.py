@@ -6,7 +6,7 @@ import json
 import math
 from pathlib import Path
 
-from kit import Button, Caption, Drawn, EmojiPicture, Panel
+from kit import Button, Caption, Drawn, EmojiPicture
 from kit import draw
 from kit.palette import INK, PAPER, WHITE, mix, rgb, style
 
@@ -249,14 +249,14 @@ def start_assets():
               lines="毎日ひらく出会いの時間。\nゲームで遊んでハートを集めよう！", emoji="💕", banner_style="pink"),
         Drawn("topics_banner_property.png", (280, 150), paint_banner, title="物件ショップ",
               lines="おうちや株を買って、\n決算で大きく増やそう！", emoji="🏠", banner_style="mint"),
-        Drawn("lovegame_get_heart.png", (26, 24), paint_got_heart),
+        # Between words 18 apart on the LOVE games' result: "あと" ends at x 161 and the line after it starts at 180.
+        Drawn("lovegame_get_heart.png", (18, 17), paint_got_heart),
         Drawn("lovegame_heart.png", (20, 18), paint_heart, filled=True),
         Drawn("lovegame_heart_empty.png", (20, 18), paint_heart, filled=False),
         Caption("lovegame_intimacy.png", (120, 18), "との親密度がアップ！", style="pink"),
         Drawn("window_avatar_plus.png", (96, 70), paint_pair, emoji="💑", sign="+", sign_style="mint"),
         Drawn("window_avatar_minus.png", (96, 70), paint_pair, emoji="😢", sign="−", sign_style="sky"),
         Caption("tweet_text.png", (220, 28), "メッセージをえらぼう", style="sky"),
-        Panel("job_select_back.png", (280, 34), style="sky", radius=12),
     ]
 
 

@@ -170,13 +170,19 @@ def paint_payday_lines(ctx, size):
     ctx.set_dash([])
 
 
+# The captions' marks stand this far inside their pictures' left edge, clear of the window's border and under the
+# ruled lines' start.
+ROW_CAPTION_INSET = 13
+
+
 def paint_row_caption(ctx, size, text, emoji):
-    """A caption of a row, read from its left edge: its mark and its word, all rows in one size."""
+    """A caption of a row, read from near its left edge: its mark and its word, all rows in one size."""
     w, h = size
-    draw.emoji(ctx, emoji, (h / 2, h / 2), h * 0.9)
+    left = ROW_CAPTION_INSET
+    draw.emoji(ctx, emoji, (left + h / 2, h / 2), h * 0.9)
     text_size = h * 0.72
     width, _ = draw.text_extent(ctx, text, text_size)
-    draw.caption(ctx, text, (h + 2, 0, min(width + 2, w - h - 2), h), text_size, INK, "", 0)
+    draw.caption(ctx, text, (left + h + 2, 0, min(width + 2, w - left - h - 2), h), text_size, INK, "", 0)
 
 
 def paint_dollar(ctx, size):
@@ -185,7 +191,7 @@ def paint_dollar(ctx, size):
 
 
 def payday_assets():
-    # The rows' centres are the screen's; each caption is as wide as brings its left edge to x 80.
+    # The rows' centres are the screen's; each caption is as wide as brings its left edge to x 80, and draws from 93.
     rows = [("pay.png", 64, "給料", "💴"), ("payday_rencarnation_bonus.png", 142, "転生ボーナス", "🔄"),
             ("payday_exactly_bonus.png", 144, "ぴったりボーナス", "🎯"),
             ("payday_partner_allowance.png", 104, "配偶者手当", "💑"),
@@ -373,6 +379,32 @@ def paint_plate(ctx, size, plate_style):
     ctx.stroke()
 
 
+# The job list's rows carry white names, and a job not yet open is tinted to two thirds with its name in light grey:
+# a deep blue keeps both readable.
+JOB_ROW = ("#3A93D8", "#1B64AA", "#134A80")
+
+
+def paint_job_row(ctx, size):
+    """A row of the job list, and of the list of messages: a padded blue board."""
+    w, h = size
+    top, bottom, edge = JOB_ROW
+    body = (2.5, 2.5, w - 5, h - 6.5)
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, *body, 12), offset=2.5)
+    draw.rounded_rect(ctx, *body, 12)
+    ctx.set_source(draw.vertical_gradient(body[1], body[1] + body[3], top, bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, edge)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    inset = 4.5
+    draw.rounded_rect(ctx, body[0] + inset, body[1] + inset, body[2] - 2 * inset, body[3] - 2 * inset, 12 - inset)
+    draw.colour(ctx, mix(top, WHITE, 0.45), 0.7)
+    ctx.set_line_width(1.2)
+    ctx.set_dash([4, 3])
+    ctx.stroke()
+    ctx.set_dash([])
+
+
 def job_assets():
     return [
         Caption("job.png", (200, 30), "職業訓練", style="sky"),
@@ -384,6 +416,7 @@ def job_assets():
         EmojiPicture("job_point.png", (20, 20), "⭐"),
         Drawn("job_point_back.png", (40, 22), paint_plate, plate_style="note"),
         Drawn("job_mas_back.png", (180, 24), paint_plate, plate_style="sky"),
+        Drawn("job_select_back.png", (280, 34), paint_job_row),
     ]
 
 

@@ -6,7 +6,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 2
+LOOK = 3
 
 
 class Note(Picture):
@@ -148,7 +148,8 @@ class Highlight(Picture):
     def draw(self, ctx):
         w, h = self.size
         draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, h / 2 - 1)
-        draw.colour(ctx, STYLES["yellow"].top, 0.75)
+        # Pale, so that the pink and blue of the names on it still read.
+        draw.colour(ctx, mix(STYLES["yellow"].top, WHITE, 0.55))
         ctx.fill_preserve()
         draw.colour(ctx, STYLES["yellow"].edge)
         ctx.set_line_width(1.5)

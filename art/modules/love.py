@@ -72,10 +72,10 @@ def ink_text(ctx, text, box, size, colour=INK, bold=True):
 
 # ---- Painters --------------------------------------------------------------------------------------------------
 
-def paint_plate(ctx, size, plate_style, radius=10, text=None, text_size=12, alpha=1.0):
-    """A plain rounded plate, with a line of dark writing when given."""
+def paint_plate(ctx, size, plate_style, radius=10, text=None, text_size=12, alpha=1.0, top=1.5):
+    """A plain rounded plate, with a line of dark writing when given; `top` leaves room above it."""
     w, h = size
-    board(ctx, 1.5, 1.5, w - 3, h - 4.5, radius, plate_style, 2.5, alpha)
+    board(ctx, 1.5, top, w - 3, h - 3 - top, radius, plate_style, 2.5, alpha)
     if text:
         ink_text(ctx, text, (6, 1, w - 12, h - 5), text_size)
 
@@ -136,9 +136,12 @@ def paint_header(ctx, size):
         fill_heart(ctx, x, 26, 14, "#FFB3CF", "#FF8FB8", "#FF8FB8", 0, alpha=0.8)
 
 
-def paint_name_plate(ctx, size, who, colour, inset=4):
+def paint_name_plate(ctx, size, who, colour, inset=4, from_edge=False):
+    """A player's name plate; one that stands against the screen's left edge runs on off it, like the other
+    plate off the right edge, rather than ending round on the very edge."""
     w, h = size
-    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, h / 2 - 1.5)
+    left = -h if from_edge else 1.5
+    draw.rounded_rect(ctx, left, 1.5, w - 1.5 - left, h - 3, h / 2 - 1.5)
     draw.colour(ctx, WHITE, 0.92)
     ctx.fill_preserve()
     draw.colour(ctx, colour)
@@ -379,6 +382,22 @@ def paint_big_heart(ctx, size, alpha, top="#FFD3E4", bottom="#FF9FC1"):
     fill_heart(ctx, w / 2, h / 2 + 6, min(w, h * 1.1) - 10, top, bottom, "#FF8FB8", 2, alpha)
 
 
+def paint_sash_heart(ctx, size, alpha, top, bottom, heart):
+    """The heart that a proposal's words are written on in white, with a sash across it as wide as the words may
+    run, so that a long proposal stays on pink. The words are centred 6 points above the picture's centre."""
+    w, h = size
+    fill_heart(ctx, w / 2, h / 2 + 6, heart, top, bottom, "#FF8FB8", 2, alpha)
+    band_h = 44
+    band = (2, h / 2 - 6 - band_h / 2, w - 4, band_h)
+    draw.drop_shadow(ctx, lambda: draw.rounded_rect(ctx, *band, band_h / 2), offset=2, alpha=0.2)
+    draw.rounded_rect(ctx, *band, band_h / 2)
+    ctx.set_source(draw.vertical_gradient(band[1], band[1] + band_h, mix(top, bottom, 0.35), bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, "#FFC2D8")
+    ctx.set_line_width(2)
+    ctx.stroke()
+
+
 def paint_sparkles(ctx, size):
     w, h = size
     for i in range(14):
@@ -484,7 +503,8 @@ def game_pictures():
     return [
         Drawn("lovegame_back_heart.png", (480, 320), paint_heart_wall),
         Drawn("lovegame_back1.png", (480, 140), paint_header),
-        Drawn("lovegame_my_name.png", (110, 24), paint_name_plate, who="あなた", colour=PINK),
+        # Centred at x 55: from the screen's left edge.
+        Drawn("lovegame_my_name.png", (110, 24), paint_name_plate, who="あなた", colour=PINK, from_edge=True),
         # Centred at x 425 with the name from x 368: wide enough to start left of the name, its right end running
         # off the screen, its caption kept on it.
         Drawn("lovegame_your_name.png", (140, 24), paint_name_plate, who="あいて", colour=PINK, inset=22),
@@ -797,7 +817,8 @@ def proposal_assets():
         Drawn("propose_back.png", (322, 226), paint_plate, plate_style="note", radius=14, alpha=0.9),
         Drawn("propose_back1.png", (322, 226), paint_plate, plate_style="note", radius=14, alpha=0.9),
         # The proposal's words are written white over it.
-        Drawn("propose_heart.png", (230, 160), paint_big_heart, alpha=0.95, top="#FF7FAF", bottom="#E8447F"),
+        Drawn("propose_heart.png", (290, 160), paint_sash_heart, alpha=0.95, top="#FF7FAF", bottom="#E8447F",
+              heart=150),
         Caption("propose01_text.png", (170, 22), "さんにプロポーズする？", style="pink"),
         Caption("propose01_heart_text.png", (250, 22), "ハートがいっぱいになったよ！", style="orange"),
         Drawn("window_avatar_propose.png", (220, 110), paint_couple, emoji="💑", extra="💍"),
@@ -807,8 +828,9 @@ def proposal_assets():
         Drawn("propose_check_frame.png", (300, 68), paint_frame, frame_style="pink", fill_alpha=0.9),
         Caption("propose02_answer_input_text.png", (260, 24), "プロポーズの返事をえらんでね", style="pink"),
         Caption("propose02_text.png", (126, 20), "さんのプロポーズ", style="pink"),
-        Drawn("propose_check_back_m.png", (320, 92), paint_plate, plate_style="sky", radius=14, alpha=0.35),
-        Drawn("propose_check_back_f.png", (320, 92), paint_plate, plate_style="pink", radius=14, alpha=0.35),
+        # Under the proposer's name and "さんのプロポーズ", which stand on the picture's top edge.
+        Drawn("propose_check_back_m.png", (320, 92), paint_plate, plate_style="sky", radius=14, alpha=0.35, top=12),
+        Drawn("propose_check_back_f.png", (320, 92), paint_plate, plate_style="pink", radius=14, alpha=0.35, top=12),
         Caption("propose_answer_note_ok.png", (200, 20), "この返事でOKします", style="pink"),
         Caption("propose_answer_note_ng.png", (186, 20), "この返事でおことわり", style="sky"),
         Button("propose_btn_answer.png", (150, 40), "へんじをする", style="pink", icon="💌"),

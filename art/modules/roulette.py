@@ -226,18 +226,20 @@ class BackButtonPicture(Picture):
         draw.colour(ctx, "#8A8074")
         ctx.set_line_width(2.5)
         ctx.stroke()
-        # A turning-back arrow over the word.
-        ctx.arc_negative(c[0], 22, 9, math.radians(-20), math.radians(200))
+        # A turning-back arrow over the word, both in the upper two thirds: the screens set the button 22 points
+        # below the screen's foot.
+        arrow_y, arrow_r = 13, 7.5
+        ctx.arc_negative(c[0], arrow_y, arrow_r, math.radians(-20), math.radians(200))
         draw.colour(ctx, WHITE)
-        ctx.set_line_width(4)
+        ctx.set_line_width(3.5)
         ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         ctx.stroke()
-        x, y = c[0] - 9 * math.cos(math.radians(20)), 22 + 9 * math.sin(math.radians(20))
-        ctx.move_to(x - 6, y - 2)
-        ctx.line_to(x, y + 5)
-        ctx.line_to(x + 5, y - 3)
+        x, y = c[0] - arrow_r * math.cos(math.radians(20)), arrow_y + arrow_r * math.sin(math.radians(20))
+        ctx.move_to(x - 5, y - 2)
+        ctx.line_to(x, y + 4)
+        ctx.line_to(x + 4, y - 3)
         ctx.stroke()
-        draw.caption(ctx, "もどる", (8, 32, 50, 18), 14, WHITE, "#8A8074", 2.2)
+        draw.caption(ctx, "もどる", (8, 24, 50, 15), 13, WHITE, "#8A8074", 2.2)
 
 
 class ArrowPicture(Picture):

@@ -35,13 +35,18 @@ def paint_board(ctx, size, fill_style="note", heading=None, heading_style="orang
         draw.caption(ctx, heading, (8, 3, w - 16, 16), 12, WHITE, style(heading_style).edge, 2)
 
 
+# The rows' names stand this far inside their picture's left edge, which lies close to the window's border.
+LABEL_INSET = 8
+
+
 def paint_label(ctx, size, text, emoji):
-    """A row's name, read from its left edge: its mark and its word, every row in one size."""
+    """A row's name, read from near its left edge: its mark and its word, every row in one size."""
     w, h = size
-    draw.emoji(ctx, emoji, (h / 2 + 1, h / 2), h * 0.95)
+    left = LABEL_INSET
+    draw.emoji(ctx, emoji, (left + h / 2, h / 2), h * 0.95)
     text_size = h * 0.8
     width, _ = draw.text_extent(ctx, text, text_size)
-    draw.caption(ctx, text, (h + 3, 0, min(width + 2, w - h - 3), h), text_size, INK, "", 0)
+    draw.caption(ctx, text, (left + h + 2, 0, min(width + 2, w - left - h - 2), h), text_size, INK, "", 0)
 
 
 def paint_sticker(ctx, size, text, sticker_style):
@@ -277,10 +282,21 @@ def paint_badge(ctx, size, number):
     draw.caption(ctx, str(number), (0, 0, w, h), h * 0.7, WHITE, "", 0)
 
 
+# The uniforms scroll in a window 15 points inside each end of their strip.
+STRIP_END = 15
+
+
 def paint_strip(ctx, size):
-    """The strip under the uniforms."""
+    """The strip under the uniforms: a board, and the sunken window in which they scroll, so that a uniform half
+    out of sight is cut at the window's edge."""
     w, h = size
     board(ctx, 1.5, 1.5, w - 3, h - 4, radius=12, fill_style="note", edge_width=2, shadow=False)
+    draw.rounded_rect(ctx, STRIP_END, 5, w - 2 * STRIP_END, h - 12, 8)
+    draw.colour(ctx, mix(STYLES["note"].bottom, STYLES["cream"].edge, 0.12))
+    ctx.fill_preserve()
+    draw.colour(ctx, mix(STYLES["cream"].edge, WHITE, 0.35))
+    ctx.set_line_width(1.2)
+    ctx.stroke()
 
 
 def paint_window(ctx, size):
@@ -303,7 +319,8 @@ def crossroads_assets():
         *[Drawn(f"kiro_select{n}.png", (200, 26), paint_socket, number=n) for n in range(1, 7)],
         Drawn("kiro_select_on.png", (200, 26), paint_socket_on),
         *[Drawn(f"kiro_select{n}_ic.png", (16, 16), paint_badge, number=n) for n in range(1, 7)],
-        Drawn("kiro_select_back.png", (360, 84), paint_strip),
+        # 92 high, so that the lower of the uniforms' names, which alternate in height, stays off its edge.
+        Drawn("kiro_select_back.png", (360, 92), paint_strip),
         Button("kiro_btn_roulette.png", (150, 40), "ルーレット", style="orange", icon="🎡"),
         Button("kiro_btn_change.png", (150, 40), "転職しない", style="grey"),
         Button("event_shop_btn_reload.png", (30, 30), "", style="sky", icon="🔄"),
@@ -331,7 +348,7 @@ TUTORIAL = {
     "tutorial_kiro6-2.png": dict(hole=SOCKET_ONE, text="①が今の職業に\nもどったね。", panel=(240, 180, 230, 70)),
     "tutorial_kiro7-1.png": dict(hole=(28, 80, 424, 92), text="服をセットしていない\nソケットは、\n今のままの職業だよ。",
                                  panel=(90, 185, 300, 90)),
-    "tutorial_kiro7-3.png": dict(hole=(58, 173, 364, 88), text="パラメーターが足りない服は\n暗く表示されて、えらべないよ。",
+    "tutorial_kiro7-3.png": dict(hole=(58, 173, 364, 96), text="パラメーターが足りない服は\n暗く表示されて、えらべないよ。",
                                  panel=(70, 80, 340, 80)),
     # The OK button stands on the roulette button, so the page shows the button it speaks of in its panel.
     "tutorial_kiro7-4.png": dict(hole=(160, 6, 160, 48), text="準備ができたら、\nルーレットをまわそう！",

@@ -8,7 +8,7 @@ from kit.palette import INK, STYLES, WHITE, Style, mix
 from gi.repository import PangoCairo  # noqa: E402  (after the kit has chosen the library's version)
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 5
+LOOK = 7
 
 SKY = ("#8FD8FF", "#DDF4FF")
 DUSK = ("#FFB38A", "#FFE6C4")
@@ -315,14 +315,16 @@ def name_plate(ctx, size):
     """The confirmation's title: the plate that the nickname is written on, in its upper half, so that it lies
     under the nickname, which is placed 8 points above the picture's centre."""
     w, h = size
-    plate_h = h / 2 + 8
-    draw.rounded_rect(ctx, 2, 2, w - 4, plate_h, plate_h / 2)
+    # Centred on the nickname's line, 8 above the picture's centre.
+    plate_h = h / 2 + 4
+    top = h / 2 - 8 - plate_h / 2
+    draw.rounded_rect(ctx, 2, top, w - 4, plate_h, plate_h / 2)
     draw.colour(ctx, WHITE)
     ctx.fill_preserve()
     draw.colour(ctx, STYLES["sky"].edge)
     ctx.set_line_width(2)
     ctx.stroke()
-    ribbon(ctx, "なまえ", (4, 4, 54, plate_h - 4), "sky", (plate_h - 4) * 0.58)
+    ribbon(ctx, "なまえ", (4, top + 2, 54, plate_h - 4), "sky", (plate_h - 4) * 0.62)
 
 
 def note_board(ctx, size, title, lines, style="note", symbol="📝", text_size=13, footer=None):
@@ -545,10 +547,11 @@ def roll_frame(ctx, size):
 
 
 def roll_illustration(ctx, size):
+    """The roll's first picture; its top fifth starts under the frame along the screen's top, so it stays empty."""
     w, h = size
-    draw.emoji(ctx, "🚗", (w * 0.45, h * 0.55), h * 0.5)
-    draw.emoji(ctx, "✨", (w * 0.15, h * 0.2), h * 0.25)
-    draw.emoji(ctx, "🎈", (w * 0.82, h * 0.25), h * 0.32)
+    draw.emoji(ctx, "🚗", (w * 0.45, h * 0.6), h * 0.5)
+    draw.emoji(ctx, "✨", (w * 0.15, h * 0.37), h * 0.22)
+    draw.emoji(ctx, "🎈", (w * 0.82, h * 0.41), h * 0.3)
 
 
 def roll_role(ctx, size, text, style):
@@ -643,12 +646,12 @@ def options():
         Button("common_avatar_btn_return.png", (60, 32), "もどる", style="sky"),
         # Sizes chosen so that none hides another: each keeps its own part of the room.
         Drawn("other_btn_bgm.png", (165, 100), furniture_button, symbol="📻", text="サウンド", style="mint",
-              shown=(25, 0, 140, 90)),
+              shown=(33, 0, 128, 82)),
         Drawn("other_btn_name.png", (140, 56), furniture_button, symbol="🏷️", text="名前の変更", style="orange"),
         Button("other_btn_code.png", (80, 24), "コード入力", style="purple", caption_size=11),
         Drawn("other_btn_credit2.png", (120, 80), furniture_button, symbol="📜", text="クレジット", style="yellow"),
         Drawn("other_btn_how.png", (170, 135), furniture_button, symbol="📖", text="あそびかた", style="sky",
-              shown=(0, 0, 170, 78)),
+              shown=(0, 0, 170, 71)),
         Drawn("other_btn_contact2.png", (130, 64), furniture_button, symbol="📮", text="お問い合わせ", style="red"),
         Drawn("other_btn_gamedata.png", (110, 64), furniture_button, symbol="📲", text="データ引き継ぎ",
               style="purple"),
@@ -720,7 +723,8 @@ def credits():
         Drawn("staff_back2.png", (480, 320), roll_tile),
         Drawn("staff_frame.png", (480, 20), roll_frame),
         Drawn("staff_illust.png", (200, 120), roll_illustration),
-        Caption("staff_credit.png", (300, 50), "スタッフクレジット", style="yellow"),
+        # Narrow enough to leave the balloon that starts beside it, 130 right of its centre, in the clear.
+        Caption("staff_credit.png", (210, 44), "スタッフクレジット", style="yellow"),
         SpriteSheet("staff1sheet.plist", roles + headings),
         SpriteSheet("staff2sheet.plist", designs + [
             Drawn("staff_logo_yuzuha.png", (100, 64), studio_logo, studio="ユズハ", symbol="🐰", style="mint"),

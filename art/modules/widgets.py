@@ -193,7 +193,9 @@ def rewards():
         EmojiPicture("item_loveticket2.png", (80, 80), "🎟️", plate="pink"),
         EmojiPicture("item_point1.png", (80, 80), "🌟", plate="sky"),
         # The three stats: an icon each, and digits in the stat's colour.
-        *[EmojiPicture(f"main_status_parameter_{stat}.png", (20, 20), emoji) for stat, emoji, _ in STATS],
+        # Smaller than their box: a number follows each close on its right, on the board header and the goal board.
+        *[EmojiPicture(f"main_status_parameter_{stat}.png", (20, 20), emoji, emoji_scale=0.68)
+          for stat, emoji, _ in STATS],
         *[StatDigits(f"main_status_num_{stat}.png", colour) for stat, _, colour in STATS],
     ]
 
