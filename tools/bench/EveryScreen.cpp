@@ -69,7 +69,7 @@ std::string baseName(const std::string& name) {
 const std::vector<Sight>& everyScreen() {
     static const std::vector<Sight> all = [] {
         std::vector<Sight> sights = kStart;
-        for (const auto* list : {&screens(), &occasionalScreens()}) {
+        for (const auto* list : {&screens(), &spendingScreens(), &occasionalScreens()}) {
             for (const Screen& screen : *list) sights.push_back({screen.name, screen.shows});
         }
         sights.insert(sights.end(), kLifesCourse.begin(), kLifesCourse.end());
@@ -90,7 +90,7 @@ Journey visitEveryScreen(Player& player, const std::function<void(const std::str
         if (atSight) atSight(name);
     };
     std::set<std::string> menuScreens;
-    for (const auto* list : {&screens(), &occasionalScreens()}) {
+    for (const auto* list : {&screens(), &spendingScreens(), &occasionalScreens()}) {
         for (const Screen& screen : *list) menuScreens.insert(screen.name);
     }
     const auto notice = [&](const drive::Look& look) {
@@ -111,7 +111,7 @@ Journey visitEveryScreen(Player& player, const std::function<void(const std::str
 
     if (!reachBoard(player, "たびびと")) return stop("the board did not come after the registration");
     sighted("board");
-    for (const auto* list : {&screens(), &occasionalScreens()}) {
+    for (const auto* list : {&screens(), &spendingScreens(), &occasionalScreens()}) {
         for (const Screen& screen : *list) {
             opening = {screen.name};
             if (open(player, screen)) player.wait(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "desktop/platform/DesktopDialog.h"
 #include "desktop/platform/DesktopPlatform.h"
@@ -158,6 +159,10 @@ bool sees(const drive::Look& look, const std::string& picture) {
                        [&](const drive::SeenPicture& seen) { return baseName(seen.name) == wanted; });
 }
 
+bool reads(const drive::Look& look, const std::string& text) {
+    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
+}
+
 bool sees(Player& player, const std::string& picture) {
     return sees(lookAt(player), picture);
 }
@@ -245,101 +250,124 @@ bool returnToBoard(Player& player, int presses) {
     return atBoard(player);
 }
 
+namespace {
+
+constexpr auto kGameMenu = "main_btn_submenu.png";
+constexpr auto kOptions = "main_menu_btn_other.png";
+/// The cells of the item box's first page, row by row.
+constexpr auto kItemCells = "267 235 341 235 415 235 267 165 341 165 415 165 267 95 341 95 415 95";
+
+/// The steps that press the pictures in turn, each once the one before has opened: a menu slides open at once, a
+/// screen takes a second. Then the further steps.
+std::vector<std::string> pressing(std::initializer_list<std::string_view> pictures,
+                                  std::initializer_list<std::string_view> then = {}) {
+    std::vector<std::string> steps;
+    for (const std::string_view picture : pictures) {
+        if (!steps.empty()) steps.emplace_back(steps.size() == 1 ? "wait 0.5" : "wait 1");
+        steps.push_back("press " + std::string(picture));
+    }
+    if (then.size() > 0) steps.emplace_back("wait 1");
+    for (const std::string_view step : then) steps.emplace_back(step);
+    return steps;
+}
+
+/// The item box, through its tutorial the first time, with the item of that name chosen and then the steps.
+std::vector<std::string> inTheItemBox(std::initializer_list<std::string_view> then) {
+    std::vector<std::string> steps = pressing({kMenuTab, "main_menu_btn_item.png"}, {"tutorial"});
+    for (const std::string_view step : then) steps.emplace_back(step);
+    return steps;
+}
+
+std::string seekInTheBox(std::string_view what) {
+    return "seek " + std::string(what) + " " + kItemCells;
+}
+
+}  // namespace
+
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
-        {"main menu", {"press main_menu_close.png"}, "main_menu_btn_shop.png"},
-        {"shop menu",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_shop.png"},
-         "shop_btn_coinshop.png"},
-        {"coin shop",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_shop.png", "wait 1",
-          "press shop_btn_coinshop.png"},
+        {"main menu", pressing({kMenuTab}), "main_menu_btn_shop.png"},
+        {"shop menu", pressing({kMenuTab, "main_menu_btn_shop.png"}), "shop_btn_coinshop.png"},
+        {"coin shop", pressing({kMenuTab, "main_menu_btn_shop.png", "shop_btn_coinshop.png"}),
          "coinshop_list_back1.png"},
-        {"exchange shop",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_shop.png", "wait 1",
-          "press shop_btn_itemshop.png"},
+        {"exchange shop", pressing({kMenuTab, "main_menu_btn_shop.png", "shop_btn_itemshop.png"}),
          "itemshop_cell1.png"},
-        {"gacha menu",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_gacha.png"},
-         "gacha_btn_coingacha.png"},
-        {"coin gacha",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_gacha.png", "wait 1",
-          "press gacha_btn_coingacha.png"},
+        {"gacha menu", pressing({kMenuTab, "main_menu_btn_gacha.png"}), "gacha_btn_coingacha.png"},
+        {"coin gacha", pressing({kMenuTab, "main_menu_btn_gacha.png", "gacha_btn_coingacha.png"}),
          "gacha_coingacha_btn_count1.png"},
-        {"point gacha",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_gacha.png", "wait 1",
-          "press gacha_btn_pointgacha.png"},
+        {"point gacha", pressing({kMenuTab, "main_menu_btn_gacha.png", "gacha_btn_pointgacha.png"}),
          "gacha_pointgacha_btn_count1.png"},
-        {"item box",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1", "tutorial"},
-         "itembox_box.png"},
-        {"item mix",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1", "tutorial",
-          "seek itembox_btn_mix1.png 267 235 341 235 415 235 267 165 341 165 415 165 267 95 341 95 415 95",
-          "press itembox_btn_mix1.png"},
+        {"item box", inTheItemBox({}), "itembox_box.png"},
+        {"item mix", inTheItemBox({seekInTheBox("itembox_btn_mix1.png"), "press itembox_btn_mix1.png"}),
          "itembox_mix_back.png"},
-        {"dressing room",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_item.png", "wait 1", "tutorial",
-          "press itembox_btn_avatar1.png"},
-         "room_back.png"},
-        {"ranking", {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_ranking.png"}, "ranking_back.png"},
-        {"friends", {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_friend.png"}, "friend_back.png"},
-        {"options", {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_other.png"}, "other_btn_bgm.png"},
-        {"how to play",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_other.png", "wait 1",
-          "press other_btn_how.png"},
-         "other_how_back.png"},
-        {"music",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_other.png", "wait 1",
-          "press other_btn_bgm.png"},
-         "other_bgm_btn_off_off.png"},
-        {"nickname",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_other.png", "wait 1",
-          "press other_btn_name.png"},
-         "other_name_text.png"},
-        {"credits",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_other.png", "wait 1",
-          "press other_btn_credit2.png"},
-         "other_credit_nk.png"},
-        {"game data",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_other.png", "wait 1",
-          "press other_btn_gamedata.png", "wait 1", "press friend_btn_yes.png"},
+        {"dressing room", inTheItemBox({"press itembox_btn_avatar1.png"}), "room_back.png"},
+        {"ranking", pressing({kMenuTab, "main_menu_btn_ranking.png"}), "ranking_back.png"},
+        {"friends", pressing({kMenuTab, "main_menu_btn_friend.png"}), "friend_back.png"},
+        {"options", pressing({kMenuTab, kOptions}), "other_btn_bgm.png"},
+        {"how to play", pressing({kMenuTab, kOptions, "other_btn_how.png"}), "other_how_back.png"},
+        {"music", pressing({kMenuTab, kOptions, "other_btn_bgm.png"}), "other_bgm_btn_off_off.png"},
+        {"nickname", pressing({kMenuTab, kOptions, "other_btn_name.png"}), "other_name_text.png"},
+        {"credits", pressing({kMenuTab, kOptions, "other_btn_credit2.png"}), "other_credit_nk.png"},
+        {"game data", pressing({kMenuTab, kOptions, "other_btn_gamedata.png", "friend_btn_yes.png"}),
          "other_gamedata_cord.png"},
-        {"add a friend",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_friend.png", "wait 1",
-          "press friend_btn_add.png"},
+        {"add a friend", pressing({kMenuTab, "main_menu_btn_friend.png", "friend_btn_add.png"}),
          "friend_detail_input.png"},
-        {"ranking of friends",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_ranking.png", "wait 1",
-          "press ranking_btn_friend_off2.png"},
+        {"ranking of friends", pressing({kMenuTab, "main_menu_btn_ranking.png", "ranking_btn_friend_off2.png"}),
          "ranking_btn_friend_on2.png"},
-        {"ranking of lives",
-         {"press main_menu_close.png", "wait 0.5", "press main_menu_btn_ranking.png", "wait 1",
-          "press ranking_btn_reborn_off2.png"},
+        {"ranking of lives", pressing({kMenuTab, "main_menu_btn_ranking.png", "ranking_btn_reborn_off2.png"}),
          "ranking_btn_reborn_on2.png"},
-        {"money", {"press main_status_dollar_back.png"}, "bill_none.png"},
-        {"game menu", {"press main_btn_submenu.png"}, "submenu.png"},
-        {"proposals",
-         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_proposelist.png"},
-         "propose_history.png"},
-        {"players met",
-         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_frienddemand.png"},
-         "subfriend.png"},
-        {"property",
-         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_detail.png"},
-         "status_headline_aseets.png"},
-        {"messages", {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_tweet.png"}, "tweet_text.png"},
-        {"property book", {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_book.png"}, "book_back.png"},
-        {"trophies", {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_trophy.png"}, "trophy_back.png"},
+        {"money", pressing({"main_status_dollar_back.png"}), "bill_none.png"},
+        {"game menu", pressing({kGameMenu}), "submenu.png"},
+        {"proposals", pressing({kGameMenu, "submenu_btn_proposelist.png"}), "propose_history.png"},
+        {"players met", pressing({kGameMenu, "submenu_btn_frienddemand.png"}), "subfriend.png"},
+        {"property", pressing({kGameMenu, "submenu_btn_detail.png"}), "status_headline_aseets.png"},
+        {"messages", pressing({kGameMenu, "submenu_btn_tweet.png"}), "tweet_text.png"},
+        {"property book", pressing({kGameMenu, "submenu_btn_book.png"}), "book_back.png"},
+        {"trophies", pressing({kGameMenu, "submenu_btn_trophy.png"}), "trophy_back.png"},
+    };
+    return all;
+}
+
+const std::vector<Screen>& spendingScreens() {
+    // A new player's box holds a drink and a book that are used up or sold here, and coins that buy a coat of the
+    // exchange shop, rare enough to be asked about twice before it goes.
+    static const std::vector<Screen> all = {
+        {"item use", inTheItemBox({seekInTheBox("itembox_btn_use.png"), "wait 0.5", "press itembox_btn_use.png"}),
+         "itembox_use_conf.png"},
+        {"item used",
+         inTheItemBox({seekInTheBox("itembox_btn_use.png"), "wait 0.5", "press itembox_btn_use.png", "wait 1",
+                       "press itembox_btn_use_ok.png"}),
+         "itemuse_back.png",
+         {"体力が3上がった！"}},
+        {"item sale",
+         inTheItemBox({seekInTheBox("参考書"), "wait 0.5", "press itembox_btn_sell.png"}),
+         "itembox_btn_sell_check.png",
+         {"参考書", "$50"}},
+        {"item sold",
+         inTheItemBox({seekInTheBox("参考書"), "wait 0.5", "press itembox_btn_sell.png", "wait 1",
+                       "press itembox_btn_sell_ok.png"}),
+         "itembox_btn_sell_check1.png"},
+        // The coat's buy button, on the list's second row.
+        {"exchange confirmation",
+         pressing({kMenuTab, "main_menu_btn_shop.png", "shop_btn_itemshop.png"}, {"tap 409 118"}),
+         "itemshop_window_s.png",
+         {"白衣"}},
+        {"exchanged",
+         pressing({kMenuTab, "main_menu_btn_shop.png", "shop_btn_itemshop.png"},
+                  {"tap 409 118", "wait 1", "press common_avatar_btn_buy.png"}),
+         "itembox_shop_btn_thanks.png"},
+        {"rare item sale",
+         inTheItemBox({seekInTheBox("白衣"), "wait 0.5", "press itembox_btn_sell.png", "wait 1",
+                       "press itembox_btn_sell_ok.png"}),
+         "itembox_btn_sell_check2.png",
+         {"白衣", "$800"}},
     };
     return all;
 }
 
 const std::vector<Screen>& occasionalScreens() {
     static const std::vector<Screen> all = {
-        {"LOVE time",
-         {"press main_btn_submenu.png", "wait 0.5", "press submenu_btn_lovetime.png", "wait 1", "tutorial"},
-         "loveevent_btn_invite.png"},
+        {"LOVE time", pressing({kGameMenu, "submenu_btn_lovetime.png"}, {"tutorial"}), "loveevent_btn_invite.png"},
     };
     return all;
 }
@@ -375,14 +403,18 @@ bool runStep(Player& player, const std::string& step) {
     }
     if (verb == "tutorial") return followTutorial(player);
     if (verb == "seek") {
-        std::string picture;
-        words >> picture;
+        std::string wanted;
+        words >> wanted;
+        const auto found = [&] {
+            const drive::Look look = lookAt(player);
+            return sees(look, wanted) || reads(look, wanted);
+        };
         float x = 0, y = 0;
-        while (!sees(player, picture) && words >> x >> y) {
+        while (!found() && words >> x >> y) {
             player.tap({x, y});
             player.wait(0.5);
         }
-        return sees(player, picture);
+        return found();
     }
     if (verb == "wait") {
         double seconds = 0;
@@ -397,7 +429,10 @@ bool open(Player& player, const Screen& screen, double limit) {
     for (const std::string& step : screen.steps) {
         if (!runStep(player, step)) return false;
     }
-    return waitFor(player, screen.shows, limit);
+    if (!waitFor(player, screen.shows, limit)) return false;
+    const drive::Look look = lookAt(player);
+    return std::all_of(screen.reads.begin(), screen.reads.end(),
+                       [&](const std::string& text) { return reads(look, text); });
 }
 
 }  // namespace mirufo::tour

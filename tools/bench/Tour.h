@@ -17,6 +17,8 @@ void watch(std::function<void(const drive::Look&)> watcher);
 /// True when a picture of that file name is on show.
 bool sees(const drive::Look& look, const std::string& picture);
 bool sees(Player& player, const std::string& picture);
+/// True when that text is on show, whole.
+bool reads(const drive::Look& look, const std::string& text);
 /// Lets the game run until the picture shows, for at most `limit` seconds, and a little longer for its fade.
 bool waitFor(Player& player, const std::string& picture, double limit = 30);
 
@@ -31,16 +33,21 @@ bool returnToBoard(Player& player, int presses = 40);
 
 /// One screen of the game, and the way to it from the quiet board. A step is "press PICTURE", "press? PICTURE"
 /// (when it is there), "tap X Y", "drag X1 Y1 X2 Y2", "wait SECONDS", "tutorial" (through the tutorial on show)
-/// or "seek PICTURE X1 Y1 X2 Y2 ..." (taps the places in turn until the picture shows).
+/// or "seek WHAT X1 Y1 X2 Y2 ..." (taps the places in turn until the picture, or the text, shows).
 struct Screen {
     std::string name;
     std::vector<std::string> steps;
     /// The picture that says the screen is open.
     std::string shows;
+    /// Texts that it must show with it.
+    std::vector<std::string> reads = {};
 };
 
 /// Every screen the tour knows, in the order it visits them.
 const std::vector<Screen>& screens();
+/// Screens that use up what the player holds (items used and sold, coins spent), each visited once, in this order,
+/// after those of `screens()`: each needs what the ones before left.
+const std::vector<Screen>& spendingScreens();
 /// Screens that open only at some hours of the game's clock, such as LOVE time, from the quiet board.
 const std::vector<Screen>& occasionalScreens();
 /// The screen of that name; throws std::out_of_range when the tour has none.
