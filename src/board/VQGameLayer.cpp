@@ -20,6 +20,7 @@
 #include "daily/property/VQGamePropertyListLayer.h"
 #include "engine/actions/Action.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/DigitLabel.h"
@@ -239,9 +240,16 @@ bool VQGameLayer::init() {
 }
 
 void VQGameLayer::update(float) {
-    // Off-screen drawing of the board view, for a render target that nothing makes yet.
-    if (!getChildByTag(kRenderTargetTag)) return;
-    if (VQGameMapLayer* view = getMapView()) view->setOffscreenRender(true);
+    // The board view drawn into a picture instead of the screen, when the board has one to draw it into.
+    auto* target = dynamic_cast<engine::RenderTexture*>(getChildByTag(kRenderTargetTag));
+    VQGameMapLayer* view = getMapView();
+    if (!target || !view) return;
+    view->setOffscreenRender(true);
+    engine::Renderer* renderer = engine::Director::shared().getRenderer();
+    if (!renderer) return;
+    target->begin(*renderer);
+    view->visitForOffscreen(*renderer, engine::Transform{});
+    target->end(*renderer);
 }
 
 void VQGameLayer::onEnter() {

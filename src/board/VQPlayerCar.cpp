@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
+#include "engine/tilemap/TiledMap.h"
 
 using engine::Point;
 
@@ -217,6 +218,12 @@ void VQPlayerCar::fadein(engine::Node* node, float seconds) {
 
 void VQPlayerCar::fadeEnd(engine::Node* node, bool shown) {
     node->setVisible(shown);
+}
+
+void VQPlayerCar::updateVertexZ(engine::Point tile, engine::TiledMap* map) {
+    if (!map) return;
+    const engine::Size size = map->getMapSize();
+    setVertexZ(tile.x + tile.y - (size.width + size.height) - 1);
 }
 
 void VQPlayerCar::buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {

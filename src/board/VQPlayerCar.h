@@ -7,6 +7,10 @@
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELView.h"
 
+namespace engine {
+class TiledMap;
+}
+
 class VQPlayerCar;
 
 /// Whose car it is.
@@ -75,6 +79,9 @@ public:
     /// Fades in every sprite below the node over the seconds.
     static void fadein(engine::Node* node, float seconds);
     static void fadeEnd(engine::Node* node, bool shown);
+    /// The car's depth on the map from its tile (column, row): (column + row) − (map width + map height) − 1, in
+    /// tiles, so that a car further down the map lies nearer.
+    void updateVertexZ(engine::Point tile, engine::TiledMap* map);
 
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
 

@@ -60,6 +60,7 @@ struct Display::Parts {
 
     ~Parts() {
         TextInput::shared().setKeyboardHook(nullptr);
+        if (Director::shared().getRenderer() == renderer.get()) Director::shared().setRenderer(nullptr);
         renderer.reset();
         if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
         if (window) SDL_DestroyWindow(window);
@@ -100,6 +101,7 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options, std::strin
         return nullptr;
     }
     parts->renderer = std::make_unique<SdlRenderer>(parts->sdlRenderer);
+    Director::shared().setRenderer(parts->renderer.get());
     SDL_StopTextInput();
     // The keyboard opens while an edit box is edited; the input method shows its window near the box.
     SdlRenderer* renderer = parts->renderer.get();

@@ -43,6 +43,10 @@ public:
     void draw(Renderer& renderer);
     /// Lets go of the objects that nobody kept this frame.
     void endFrame();
+    /// The renderer that draws the frames, for a node that draws into a picture of its own at another time than
+    /// the frame's drawing; null while no window is open. The window sets it for as long as it lives.
+    Renderer* getRenderer() const { return m_renderer; }
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
 
     /// Pausing stops timers and actions; drawing goes on.
     void pause();
@@ -64,6 +68,7 @@ private:
 
     Size m_designSize{480, 320};
     float m_interval = 1.f / 60;
+    Renderer* m_renderer = nullptr;
     Ref<Scene> m_running;
     Ref<Scene> m_outgoing;
     Transition m_transition;

@@ -72,6 +72,11 @@ public:
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     int getZOrder() const { return m_z; }
+    /// The depth of the node's corners, for a renderer that tests depth, as an isometric map's pieces may use to
+    /// stand behind the tiles in front of them. The renderers here draw in tree and z order and test no depth, so
+    /// it changes no picture.
+    float getVertexZ() const { return m_vertexZ; }
+    void setVertexZ(float z) { m_vertexZ = z; }
     Point getPosition() const { return m_position; }
     virtual void setPosition(Point position);
     float getPositionX() const { return m_position.x; }
@@ -192,6 +197,7 @@ private:
     bool m_childrenUnsorted = false;
     int m_tag = kNoTag;
     int m_z = 0;
+    float m_vertexZ = 0;
     unsigned m_arrival = 0;
     Point m_position;
     Point m_anchor;

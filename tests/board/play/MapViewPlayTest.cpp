@@ -1,10 +1,12 @@
 // The board view in the real game: the main board's squares from the server, traced along the map's road.
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "api/records/VQLife.h"
 #include "engine/formats/TmxMap.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/tilemap/TiledMap.h"
@@ -28,6 +30,55 @@ TEST_F(BoardPlay, TheSquaresArriveAndTheCarStandsOnTheStartOfTheTown) {
     const auto look = player->look();
     EXPECT_TRUE(look.missing.empty()) << look.missing.front();
     shot("board_start.png");
+}
+
+/// The cars on show: the player's and the other players'.
+std::size_t carsSeen(const drive::Look& look) {
+    return static_cast<std::size_t>(std::count_if(look.pictures.begin(), look.pictures.end(),
+                                                  [](const auto& seen) { return seen.name.starts_with("main_car_"); }));
+}
+
+TEST_F(BoardPlay, ABoardWithAPictureToDrawIntoDrawsItsViewThereInsteadOfOnTheScreen) {
+    VQGameLayer* board = showBoard();
+    const std::size_t cars = carsSeen(player->look());
+    ASSERT_GT(cars, 0u);
+
+    // Without a picture, the per-frame update changes nothing.
+    board->scheduleUpdate();
+    player->wait(0.1);
+    EXPECT_EQ(carsSeen(player->look()), cars);
+
+    engine::Ref<engine::RenderTexture> target = engine::RenderTexture::create(480, 320);
+    ASSERT_TRUE(target);
+    target->setVisible(false);
+    board->addChild(target, 0, VQGameLayer::kRenderTargetTag);
+    player->wait(0.1);
+    const engine::Pixels& pixels = target->pixels();
+    std::size_t opaque = 0;
+    for (std::size_t at = 3; at < pixels.rgba.size(); at += 4) opaque += pixels.rgba[at] == 255;
+    // The map covers most of the picture; the screen no longer shows the board view.
+    EXPECT_GT(opaque, pixels.rgba.size() / 4 / 2);
+    EXPECT_EQ(carsSeen(player->look()), 0u);
+    // The header is no part of the board view and stays on the screen.
+    const auto header = player->look().pictures;
+    EXPECT_TRUE(std::any_of(header.begin(), header.end(),
+                            [](const auto& seen) { return seen.name == "main_btn_lovetime.png"; }));
+}
+
+TEST_F(BoardPlay, TheCarsDepthFollowsItsTileOnTheMap) {
+    showBoard();
+    VQPlayerCar* car = mapView()->getPlayerCar();
+    engine::TiledMap* map = mapView()
+                                ->getChildByTag(VQGameMapLayer::kMapNodeTag)
+                                ->getChildByTag<engine::TiledMap>(VQGameMapLayer::kTiledMapTag);
+    ASSERT_NE(map, nullptr);
+    const engine::Size size = map->getMapSize();
+    car->updateVertexZ({23, 6}, map);
+    EXPECT_FLOAT_EQ(car->getVertexZ(), 23 + 6 - (size.width + size.height) - 1);
+    car->updateVertexZ({0, 0}, map);
+    EXPECT_FLOAT_EQ(car->getVertexZ(), -(size.width + size.height) - 1);
+    car->updateVertexZ({5, 5}, nullptr);
+    EXPECT_FLOAT_EQ(car->getVertexZ(), -(size.width + size.height) - 1);
 }
 
 /// The road of a town: the cells of the "Masu" layer that carry a tile, and whether each is its tileset's first.
