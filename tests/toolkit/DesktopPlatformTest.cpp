@@ -1,6 +1,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "desktop/platform/DesktopDialog.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "desktop/platform/Handover.h"
