@@ -42,6 +42,8 @@ class ShopScreen : public KelKit::KELView,
                    public VQAPIDelegate {
 public:
     enum FrameTag { kFrame = 0, kList = 1, kBack = 2 };
+    /// The confirmation lies over the frame.
+    static constexpr int kConfirmZ = 1;
 
     void setData(const std::vector<engine::Ref<Item>>& items) {
         m_itemList = items;
@@ -88,6 +90,15 @@ protected:
         m_selectedItem = item;
         callNextStep(this, [this] { static_cast<Shop*>(this)->showConfirm(); });
         playButtonSound();
+    }
+    /// The confirmation of the chosen entry, a `Popup` that tells the shop when it closes.
+    template <class Popup>
+    void openConfirm() {
+        Item* item = m_selectedItem;
+        if (!item) return;
+        Popup* popup = Popup::create(item);
+        popup->setDelegate(static_cast<Shop*>(this));
+        addChild(popup, kConfirmZ);
     }
     /// The confirmation has closed.
     void closeConfirm(KelKit::KELView* popup) {

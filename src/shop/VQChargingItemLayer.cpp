@@ -20,7 +20,6 @@ constexpr Point kBuyPlace{352, 12};
 constexpr Point kCloseMark{108, 243};
 constexpr Point kChargedCount{278, 177};
 constexpr Point kFreeCount{278, 147};
-constexpr float kPopupZ = 1;
 constexpr float kBalanceZ = 2;
 // The note under the packs is this much taller than a pack's row.
 constexpr int kNoteExtra = 66;
@@ -143,11 +142,7 @@ void VQChargingItemLayer::selectChargingItemCell(VQChargingItemData* item) {
 void VQChargingItemLayer::selectChargingItemCellDetail(VQChargingItemData*) {}
 
 void VQChargingItemLayer::showConfirm() {
-    VQChargingItemData* item = m_selectedItem;
-    if (!item) return;
-    VQChargingItemDetailLayer* popup = VQChargingItemDetailLayer::create(item);
-    popup->setDelegate(this);
-    addChild(popup, kPopupZ);
+    openConfirm<VQChargingItemDetailLayer>();
 }
 
 void VQChargingItemLayer::vqChargingItemDetailOnBack(VQChargingItemDetailLayer* popup, bool bought) {

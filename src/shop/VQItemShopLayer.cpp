@@ -23,7 +23,6 @@ constexpr int kRowHeight = 115;
 constexpr int kRowGap = 5;
 // Up to this many entries the list does not scroll and is laid out from the top.
 constexpr int kFixedEntries = 2;
-constexpr int kPopupZ = 1;
 constexpr int kDescriptionZ = 2;
 
 }  // namespace
@@ -103,11 +102,7 @@ void VQItemShopLayer::selectItemShopCellDetail(VQItemShopData* item) {
 }
 
 void VQItemShopLayer::showConfirm() {
-    VQItemShopData* item = m_selectedItem;
-    if (!item) return;
-    VQItemShopDetailLayer* popup = VQItemShopDetailLayer::create(item);
-    popup->setDelegate(this);
-    addChild(popup, kPopupZ);
+    openConfirm<VQItemShopDetailLayer>();
 }
 
 void VQItemShopLayer::showDetail(int id) {
