@@ -3,6 +3,7 @@
 #include "app/widgets/Placing.h"
 #include "app/widgets/VQLayer.h"
 #include "board/VQGameLayer.h"
+#include "shop/VQShopLayer.h"
 
 VQLayer* hostOf(KelKit::KELView* screen) {
     return screen ? dynamic_cast<VQLayer*>(screen->getParent()) : nullptr;
@@ -17,6 +18,10 @@ void handOver(KelKit::KELView* screen, KelKit::KELView* next) {
 
 void leave(KelKit::KELView* screen) {
     if (VQLayer* host = hostOf(screen)) host->removeLayer(screen);
+}
+
+void openShopMenu(KelKit::KELView* screen) {
+    if (VQLayer* host = hostOf(screen)) host->addLayer(VQShopLayer::create());
 }
 
 void refreshBoardHeader() {

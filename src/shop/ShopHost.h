@@ -14,6 +14,8 @@ VQLayer* hostOf(KelKit::KELView* screen);
 void handOver(KelKit::KELView* screen, KelKit::KELView* next);
 /// Takes the screen off its layer, which shows whatever waits.
 void leave(KelKit::KELView* screen);
+/// Queues the shop menu on the screen's layer, when the screen has one.
+void openShopMenu(KelKit::KELView* screen);
 
 /// Redraws the board's header from the records, when there is a board.
 void refreshBoardHeader();

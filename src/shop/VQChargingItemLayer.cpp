@@ -3,20 +3,15 @@
 #include "api/client/VQAPI.h"
 #include "api/records/JsonReader.h"
 #include "app/widgets/Placing.h"
-#include "app/widgets/VQLayer.h"
 #include "app/widgets/VQNotices.h"
 #include "engine/actions/Action.h"
-#include "shop/ShopHost.h"
-#include "shop/ShopList.h"
 #include "shop/ShopParts.h"
 #include "shop/VQChargingItemData.h"
 #include "shop/VQChargingItemDetailLayer.h"
-#include "shop/VQShopLayer.h"
 #include "toolkit/bridge/KELInAppPurchase.h"
 #include "toolkit/bridge/KELPlatformUtil.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELScrollView;
 using KelKit::KELView;
 
 namespace {
@@ -25,7 +20,6 @@ constexpr Point kBuyPlace{352, 12};
 constexpr Point kCloseMark{108, 243};
 constexpr Point kChargedCount{278, 177};
 constexpr Point kFreeCount{278, 147};
-constexpr float kPopupZ = 1;
 constexpr float kBalanceZ = 2;
 // The note under the packs is this much taller than a pack's row.
 constexpr int kNoteExtra = 66;
@@ -39,10 +33,7 @@ constexpr int kFixedEntries = 4;
 // ---- The row -------------------------------------------------------------------------------------------------
 
 bool VQChargingItemCellLayer::init(VQChargingItemData* item, VQChargingItemCellLayerDelegate* delegate) {
-    if (!KELView::init() || !item) return false;
-    m_data = item;
-    m_delegate = delegate;
-    setContentSize(kSize);
+    if (!initRow(item, delegate, kSize)) return false;
     if (item->getID() < 1) {
         placeButton(this, "coinshop_note.png", this, kPointZero)->setTouchEnable(false);
     } else {
@@ -79,33 +70,23 @@ void VQChargingItemCellLayer::buttonEvent(KELButtonView* button, KelKit::KELButt
 // ---- The shop ------------------------------------------------------------------------------------------------
 
 VQChargingItemLayer::VQChargingItemLayer()
-    : m_list({kViewport, kWindow, kListPlace, kFixedEntries, &VQChargingItemLayer::contentHeight,
-              &VQChargingItemLayer::rowY}) {}
+    : ShopScreen({kViewport, kWindow, kListPlace, kFixedEntries, &VQChargingItemLayer::contentHeight,
+                  &VQChargingItemLayer::rowY}) {}
 
 bool VQChargingItemLayer::init(VQChargingItemLayerFromType from, VQChargingItemLayerDelegate* delegate) {
-    if (!KELView::init()) return false;
+    if (!initShop()) return false;
     m_fromType = from;
     m_delegate = delegate;
-    // A row that comes into the window shows whether it can be bought now.
-    m_list.window().setOnAttach([](engine::Node* row) {
-        if (auto* cell = dynamic_cast<VQChargingItemCellLayer*>(row)) cell->checkBuyable();
-    });
     g_oAPI.getChargingItem(this);
     show();
     return true;
 }
 
-KELView* VQChargingItemLayer::frame() const {
-    return getChildByTag<KELView>(kFrame);
-}
-
 void VQChargingItemLayer::show() {
-    if (KELView* old = frame()) old->removeFromParent();
-    KELView* view = makeShopFrame("coinshop_back.png", this, kBack);
+    KELView* view = showFrame("coinshop_back.png");
     KELButtonView* balance = placeButton(view, "coinshop_btn_check.png", this, kPointZero, kBalance);
     const Size size = balance->getContentSize();
     balance->setPosition({kDesignSize.width - size.width - 5, kDesignSize.height - size.height - 5});
-    addChild(view, 0, kFrame);
 }
 
 int VQChargingItemLayer::contentHeight(int count) {
@@ -120,28 +101,6 @@ float VQChargingItemLayer::rowY(int index, int count) {
     }
     const float viewport = kViewport.height;
     return viewport - kRowHeight * (index + 1) - kRowGap * index - (last ? kNoteExtra : 0);
-}
-
-void VQChargingItemLayer::setData(const std::vector<engine::Ref<VQChargingItemData>>& items) {
-    m_itemList = items;
-    m_list.setRows<VQChargingItemCellLayer>(items, this);
-}
-
-KELScrollView* VQChargingItemLayer::makeScroll(int start) {
-    return m_list.makeScroll(start, this);
-}
-
-void VQChargingItemLayer::rebuild() {
-    m_selectedItem = nullptr;
-    if (KELView* view = frame()) m_list.rebuild(view, kList, this);
-}
-
-void VQChargingItemLayer::kelScrollViewDidScroll(KELScrollView* view) {
-    m_list.didScroll(view);
-}
-
-void VQChargingItemLayer::kelScrollViewDidMotion(KELScrollView* view) {
-    m_list.keepOffset(view);
 }
 
 void VQChargingItemLayer::getChargingItemCompleted(picojson::object* result, VQAPIError* error) {
@@ -177,20 +136,13 @@ void VQChargingItemLayer::showChargingItemConfirm(int chargeCount, int freeCount
 }
 
 void VQChargingItemLayer::selectChargingItemCell(VQChargingItemData* item) {
-    m_list.keepOffset(frame() ? frame()->getChildByTag<KELScrollView>(kList) : nullptr);
-    m_selectedItem = item;
-    callNextStep(this, [this] { showConfirm(); });
-    playButtonSound();
+    choose(item);
 }
 
 void VQChargingItemLayer::selectChargingItemCellDetail(VQChargingItemData*) {}
 
 void VQChargingItemLayer::showConfirm() {
-    VQChargingItemData* item = m_selectedItem;
-    if (!item) return;
-    VQChargingItemDetailLayer* popup = VQChargingItemDetailLayer::create(item);
-    popup->setDelegate(this);
-    addChild(popup, kPopupZ);
+    openConfirm<VQChargingItemDetailLayer>();
 }
 
 void VQChargingItemLayer::vqChargingItemDetailOnBack(VQChargingItemDetailLayer* popup, bool bought) {
@@ -198,22 +150,14 @@ void VQChargingItemLayer::vqChargingItemDetailOnBack(VQChargingItemDetailLayer* 
         g_oAPI.getStatus(this);
         if (VQChargingItemData* item = m_selectedItem) KelKit::KELPushNotification::cancel(item->getMarketItemID());
     }
-    if (popup) popup->removeFromParent();
-    m_selectedItem = nullptr;
+    closeConfirm(popup);
     g_oAPI.getChargingItem(this);
-}
-
-void VQChargingItemLayer::end() {
-    leave(this);
 }
 
 void VQChargingItemLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {
     onReleaseInside(button, event, [this](int tag) {
         switch (tag) {
-            case kBack:
-                if (VQLayer* host = hostOf(this)) host->addLayer(VQShopLayer::create());
-                callNextStep(this, [this] { end(); });
-                return true;
+            case kBack: backToShopMenu(); return true;
             case kBalance: g_oAPI.getChargingItemConfirm(this); return true;
             case kBalanceWindow:
                 if (KELView* view = getChildByTag<KELView>(kBalanceView)) fadeOutChildrenAndRemove(view, FadeAway{});

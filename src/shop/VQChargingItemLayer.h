@@ -1,13 +1,9 @@
 #pragma once
 
-#include <vector>
-
-#include "api/client/VQAPIDelegate.h"
 #include "app/widgets/VQRowWindow.h"
 #include "data/Constants.h"
-#include "shop/ShopList.h"
+#include "shop/ShopScreen.h"
 #include "toolkit/views/KELButtonView.h"
-#include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
 
 class VQChargingItemData;
@@ -37,7 +33,7 @@ public:
 };
 
 /// One row of the coin shop: the pack's picture and its buy button, or the note under the packs.
-class VQChargingItemCellLayer : public KelKit::KELView, public KelKit::KELButtonViewDelegate {
+class VQChargingItemCellLayer : public ShopCell<VQChargingItemData, VQChargingItemCellLayerDelegate> {
 public:
     enum Tag { kPicture = 0, kBuy = 1 };
     static constexpr Size kSize{453, 55};
@@ -50,24 +46,16 @@ public:
 
     /// Grey when sold out; the buy button dead too while the store still holds a purchase of the pack.
     void checkBuyable();
-    VQChargingItemData* getData() const { return m_data; }
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-
-private:
-    engine::Ref<VQChargingItemData> m_data;
-    engine::Weak<VQChargingItemCellLayerDelegate> m_delegate;
 };
 
 /// The coin shop: the coin packs that can be bought with money, the balance of bought and free coins, and the
 /// purchase popup of a pack. Its back button leads to the shop menu.
-class VQChargingItemLayer : public KelKit::KELView,
-                            public KelKit::KELButtonViewDelegate,
-                            public KelKit::KELScrollViewDelegate,
-                            public VQAPIDelegate,
+class VQChargingItemLayer : public ShopScreen<VQChargingItemLayer, VQChargingItemData, VQChargingItemCellLayer>,
                             public VQChargingItemDetailLayerDelegate,
                             public VQChargingItemCellLayerDelegate {
 public:
-    enum Tag { kFrame = 0, kList = 1, kBack = 2, kBalance = 3, kBalanceWindow = 6, kBalanceView = 7 };
+    enum Tag { kBalance = 3, kBalanceWindow = 6, kBalanceView = 7 };
     static constexpr Size kViewport{453, 265};
     /// Rows attached at once, and the distance from one row to the next.
     static constexpr VQRowWindow::Shape kWindow{6, 60};
@@ -81,12 +69,8 @@ public:
     virtual bool init(VQChargingItemLayerFromType from, VQChargingItemLayerDelegate* delegate);
 
     void show();
-    void setData(const std::vector<engine::Ref<VQChargingItemData>>& items);
-    void rebuild();
-    KelKit::KELScrollView* makeScroll(int start);
     void showConfirm();
     void showChargingItemConfirm(int chargeCount, int freeCount);
-    void end();
 
     /// The height of the list's content for `count` entries, the note included.
     static int contentHeight(int count);
@@ -94,8 +78,6 @@ public:
     static float rowY(int index, int count);
 
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-    void kelScrollViewDidScroll(KelKit::KELScrollView* view) override;
-    void kelScrollViewDidMotion(KelKit::KELScrollView* view) override;
     void selectChargingItemCell(VQChargingItemData* item) override;
     void selectChargingItemCellDetail(VQChargingItemData* item) override;
     void vqChargingItemDetailOnBack(VQChargingItemDetailLayer* popup, bool bought) override;
@@ -103,14 +85,7 @@ public:
     void getChargingItemConfirmCompleted(picojson::object* result, VQAPIError* error) override;
     void getStatusCompleted(picojson::object* result, VQAPIError* error) override;
 
-    int getFirstCellIndex() const { return m_list.getFirst(); }
-
 private:
-    KelKit::KELView* frame() const;
-
     VQChargingItemLayerFromType m_fromType = VQChargingItemLayerFromTypeShop;
     engine::Weak<VQChargingItemLayerDelegate> m_delegate;
-    std::vector<engine::Ref<VQChargingItemData>> m_itemList;
-    engine::Weak<VQChargingItemData> m_selectedItem;
-    ShopRowList m_list;
 };

@@ -6,15 +6,12 @@
 #include "app/widgets/VQLayer.h"
 #include "app/widgets/VQNotices.h"
 #include "shop/ShopHost.h"
-#include "shop/ShopList.h"
 #include "shop/ShopParts.h"
 #include "shop/VQChargingItemData.h"
 #include "shop/VQChargingItemLayer.h"
 #include "shop/VQItemShopDetailLayer.h"
-#include "shop/VQShopLayer.h"
 
 using KelKit::KELButtonView;
-using KelKit::KELScrollView;
 using KelKit::KELView;
 
 namespace {
@@ -26,7 +23,6 @@ constexpr int kRowHeight = 115;
 constexpr int kRowGap = 5;
 // Up to this many entries the list does not scroll and is laid out from the top.
 constexpr int kFixedEntries = 2;
-constexpr int kPopupZ = 1;
 constexpr int kDescriptionZ = 2;
 
 }  // namespace
@@ -34,10 +30,7 @@ constexpr int kDescriptionZ = 2;
 // ---- The row -------------------------------------------------------------------------------------------------
 
 bool VQItemShopCellLayer::init(VQItemShopData* item, VQItemShopCellLayerDelegate* delegate) {
-    if (!KELView::init() || !item) return false;
-    m_data = item;
-    m_delegate = delegate;
-    setContentSize(kSize);
+    if (!initRow(item, delegate, kSize)) return false;
     const std::string id = std::to_string(item->getID());
     setButtonLive(placeButton(this, "itemshop_cell" + id + ".png", this, kPointZero, kPicture), false);
     setButtonLive(placeButton(this, "itemshop_cell_detail" + id + ".png", this, kDetailPlace, kDetail), false);
@@ -68,29 +61,20 @@ void VQItemShopCellLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonVi
 // ---- The shop ------------------------------------------------------------------------------------------------
 
 VQItemShopLayer::VQItemShopLayer()
-    : m_list({kViewport, kWindow, kListPlace, kFixedEntries, &VQItemShopLayer::contentHeight, &VQItemShopLayer::rowY}) {
-}
+    : ShopScreen(
+          {kViewport, kWindow, kListPlace, kFixedEntries, &VQItemShopLayer::contentHeight, &VQItemShopLayer::rowY}) {}
 
 bool VQItemShopLayer::init(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate) {
-    if (!KELView::init()) return false;
+    if (!initShop()) return false;
     m_fromType = from;
     m_delegate = delegate;
-    // A row that comes into the window shows whether it can be bought now.
-    m_list.window().setOnAttach([](engine::Node* row) {
-        if (auto* cell = dynamic_cast<VQItemShopCellLayer*>(row)) cell->checkBuyable();
-    });
     g_oAPI.getExchangeItem(this);
     show();
     return true;
 }
 
-KELView* VQItemShopLayer::frame() const {
-    return getChildByTag<KELView>(kFrame);
-}
-
 void VQItemShopLayer::show() {
-    if (KELView* old = frame()) old->removeFromParent();
-    addChild(makeShopFrame("itemshop_back.png", this, kBack), 0, kFrame);
+    showFrame("itemshop_back.png");
 }
 
 int VQItemShopLayer::contentHeight(int count) {
@@ -102,28 +86,6 @@ float VQItemShopLayer::rowY(int index, int count) {
     return kViewport.height - (kRowHeight * (index + 1) + kRowGap * index);
 }
 
-void VQItemShopLayer::setData(const std::vector<engine::Ref<VQItemShopData>>& items) {
-    m_itemList = items;
-    m_list.setRows<VQItemShopCellLayer>(items, this);
-}
-
-KELScrollView* VQItemShopLayer::makeScroll(int start) {
-    return m_list.makeScroll(start, this);
-}
-
-void VQItemShopLayer::rebuild() {
-    m_selectedItem = nullptr;
-    if (KELView* view = frame()) m_list.rebuild(view, kList, this);
-}
-
-void VQItemShopLayer::kelScrollViewDidScroll(KELScrollView* view) {
-    m_list.didScroll(view);
-}
-
-void VQItemShopLayer::kelScrollViewDidMotion(KELScrollView* view) {
-    m_list.keepOffset(view);
-}
-
 void VQItemShopLayer::getExchangeItemCompleted(picojson::object* result, VQAPIError* error) {
     const Answer answer{result, error};
     if (!answer.ok()) return;
@@ -132,10 +94,7 @@ void VQItemShopLayer::getExchangeItemCompleted(picojson::object* result, VQAPIEr
 }
 
 void VQItemShopLayer::selectItemShopCell(VQItemShopData* item) {
-    m_list.keepOffset(frame() ? frame()->getChildByTag<KELScrollView>(kList) : nullptr);
-    m_selectedItem = item;
-    callNextStep(this, [this] { showConfirm(); });
-    playButtonSound();
+    choose(item);
 }
 
 void VQItemShopLayer::selectItemShopCellDetail(VQItemShopData* item) {
@@ -143,11 +102,7 @@ void VQItemShopLayer::selectItemShopCellDetail(VQItemShopData* item) {
 }
 
 void VQItemShopLayer::showConfirm() {
-    VQItemShopData* item = m_selectedItem;
-    if (!item) return;
-    VQItemShopDetailLayer* popup = VQItemShopDetailLayer::create(item);
-    popup->setDelegate(this);
-    addChild(popup, kPopupZ);
+    openConfirm<VQItemShopDetailLayer>();
 }
 
 void VQItemShopLayer::showDetail(int id) {
@@ -167,13 +122,8 @@ void VQItemShopLayer::vqItemShopDetailOnBack(VQItemShopDetailLayer* popup, VQIte
         callNextStep(this, [this] { end(); });
         return;
     }
-    if (popup) popup->removeFromParent();
-    m_selectedItem = nullptr;
+    closeConfirm(popup);
     g_oAPI.getExchangeItem(this);
-}
-
-void VQItemShopLayer::end() {
-    leave(this);
 }
 
 void VQItemShopLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch*) {
@@ -181,8 +131,7 @@ void VQItemShopLayer::buttonEvent(KELButtonView* button, KelKit::KELButtonViewEv
     switch (button->getTag()) {
         case kBack:
             // No sound here: the shop menu comes up at once.
-            if (VQLayer* host = hostOf(this)) host->addLayer(VQShopLayer::create());
-            callNextStep(this, [this] { end(); });
+            backToShopMenu();
             break;
         case kDescriptionBack:
             if (KELView* view = getChildByTag<KELView>(kDescription)) fadeOutChildrenAndRemove(view, FadeAway{});

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <vector>
-
-#include "api/client/VQAPIDelegate.h"
 #include "app/widgets/VQRowWindow.h"
 #include "data/Constants.h"
-#include "shop/ShopList.h"
+#include "shop/ShopScreen.h"
 #include "toolkit/views/KELButtonView.h"
-#include "toolkit/views/KELScrollView.h"
 #include "toolkit/views/KELView.h"
 
 class VQItemShopData;
@@ -37,7 +33,7 @@ public:
 };
 
 /// One entry of the exchange shop: its picture, the button of its description and the buy button.
-class VQItemShopCellLayer : public KelKit::KELView, public KelKit::KELButtonViewDelegate {
+class VQItemShopCellLayer : public ShopCell<VQItemShopData, VQItemShopCellLayerDelegate> {
 public:
     enum Tag { kPicture = 0, kBuy = 1, kDetail = 2 };
     static constexpr Size kSize{470, 115};
@@ -50,30 +46,16 @@ public:
 
     /// Grey throughout when sold out; the player's coins are looked at only in the confirmation.
     void checkBuyable();
-    VQItemShopData* getData() const { return m_data; }
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-
-private:
-    engine::Ref<VQItemShopData> m_data;
-    engine::Weak<VQItemShopCellLayerDelegate> m_delegate;
 };
 
 /// The exchange shop: what coins buy (items, a LOVE ticket, more room in the item box), the description of an
 /// entry, and the confirmation of an exchange, from which a player short of coins goes on to the coin shop.
-class VQItemShopLayer : public KelKit::KELView,
-                        public KelKit::KELButtonViewDelegate,
-                        public KelKit::KELScrollViewDelegate,
-                        public VQAPIDelegate,
+class VQItemShopLayer : public ShopScreen<VQItemShopLayer, VQItemShopData, VQItemShopCellLayer>,
                         public VQItemShopDetailLayerDelegate,
                         public VQItemShopCellLayerDelegate {
 public:
-    enum Tag {
-        kFrame = 0,
-        kList = 1,
-        kBack = 2,
-        kDescription = 3,
-        kDescriptionBack = 4,
-    };
+    enum Tag { kDescription = 3, kDescriptionBack = 4 };
     static constexpr Size kViewport{470, 265};
     /// Rows attached at once, and the distance from one row to the next.
     static constexpr VQRowWindow::Shape kWindow{4, 120};
@@ -87,32 +69,19 @@ public:
     virtual bool init(VQItemShopLayerFromType from, VQItemShopLayerDelegate* delegate);
 
     void show();
-    void setData(const std::vector<engine::Ref<VQItemShopData>>& items);
-    void rebuild();
-    KelKit::KELScrollView* makeScroll(int start);
     void showConfirm();
     void showDetail(int id);
-    void end();
 
     static int contentHeight(int count);
     static float rowY(int index, int count);
 
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
-    void kelScrollViewDidScroll(KelKit::KELScrollView* view) override;
-    void kelScrollViewDidMotion(KelKit::KELScrollView* view) override;
     void selectItemShopCell(VQItemShopData* item) override;
     void selectItemShopCellDetail(VQItemShopData* item) override;
     void vqItemShopDetailOnBack(VQItemShopDetailLayer* popup, VQItemShopDetailLayerTransitionType type) override;
     void getExchangeItemCompleted(picojson::object* result, VQAPIError* error) override;
 
-    int getFirstCellIndex() const { return m_list.getFirst(); }
-
 private:
-    KelKit::KELView* frame() const;
-
     VQItemShopLayerFromType m_fromType = VQItemShopLayerFromTypeShop;
     engine::Weak<VQItemShopLayerDelegate> m_delegate;
-    std::vector<engine::Ref<VQItemShopData>> m_itemList;
-    engine::Weak<VQItemShopData> m_selectedItem;
-    ShopRowList m_list;
 };
