@@ -314,8 +314,9 @@ def paint_window(ctx, size):
 def crossroads_assets():
     return [
         Caption("kiro.png", (220, 30), "人生の分かれ道", style="purple"),
-        # From 32 to 312, so that the button in its top-left corner stays on the screen.
-        Drawn("common_game_window_m2.png", (360, 280), paint_window),
+        # From 32 to 312, so that the button in its top-left corner stays on the screen, and from x 20 to 460, so
+        # that the two columns of job sockets, 200 wide around x 130 and 350, stand inside it.
+        Drawn("common_game_window_m2.png", (440, 280), paint_window),
         *[Drawn(f"kiro_select{n}.png", (200, 26), paint_socket, number=n) for n in range(1, 7)],
         Drawn("kiro_select_on.png", (200, 26), paint_socket_on),
         *[Drawn(f"kiro_select{n}_ic.png", (16, 16), paint_badge, number=n) for n in range(1, 7)],

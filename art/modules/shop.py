@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 5
+LOOK = 6
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -195,9 +195,10 @@ def paint_coin_note(ctx, size):
 
 
 def paint_exchange_row(ctx, size, name, description, price):
-    """An entry of the exchange shop; its picture button lies at (4, 6), the buy button at (356, 69)."""
+    """An entry of the exchange shop; its picture button lies at (4, 6), the buy button at (356, 69). The row
+    stands at screen x 8, so its board stops as far from the screen's right edge."""
     w, h = size
-    board(ctx, (1.5, 1.5, w - 3, h - 5), ("#FFFFFF", "#F3FBFF"), STYLES["sky"].edge, radius=14, line=2.5,
+    board(ctx, (1.5, 1.5, w - 9, h - 5), ("#FFFFFF", "#F3FBFF"), STYLES["sky"].edge, radius=14, line=2.5,
           shadow=False)
     write_left(ctx, name, 120, 24, 16)
     draw.paragraph(ctx, description, (118, 40, 226, 56), 11, mix(INK, WHITE, 0.2))
