@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 6
+LOOK = 7
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -157,8 +157,10 @@ def paint_awning(ctx, size):
     ctx.rectangle(0, 270, w, 50)
     ctx.set_source(draw.vertical_gradient(270, 320, "#E7B27A", "#C98D52"))
     ctx.fill()
-    for x, symbol in ((40, "🪴"), (440, "🪴"), (240, "🛍️")):
-        draw.emoji(ctx, symbol, (x, 250), 34 if x != 240 else 26)
+    for x in (40, 440):
+        draw.emoji(ctx, "🪴", (x, 250), 34)
+    # On the floor, below the gap between the two doors, which is narrower than the bags.
+    draw.emoji(ctx, "🛍️", (240, 292), 26)
 
 
 # ---- Rows

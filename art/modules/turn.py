@@ -709,14 +709,16 @@ def assets():
     menu = [
         MenuWindow("common_game_window_menu.png", (340, 250), CREAM_BODY, style("orange").edge, marks=("🎲", "⭐")),
         Caption("submenu.png", (170, 32), "ゲームメニュー", style="orange"),
-        *[Button(name, (92, 42), caption, style=colour, icon=icon, caption_size=12)
+        # A small icon leaves the five-letter captions room to be read.
+        *[Button(name, (92, 42), caption, style=colour, icon=icon, caption_size=12, icon_scale=0.56)
           for name, caption, icon, colour in MENU_ENTRIES],
     ]
     balloons = [
         ChangeBalloon("main_balloon_chiryoku.png", style("sky").edge, True, "📘"),
         ChangeBalloon("main_balloon_tairyoku.png", style("orange").edge, True, "💪"),
         ChangeBalloon("main_balloon_miryoku.png", style("pink").edge, True, "💖"),
-        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰", width=66),
+        # Wide enough for a change of five digits and its sign beside the bag, in the title font the game writes.
+        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰", width=100),
         ChangeBalloon("avatar_balloon_coin.png", "#C47A00", False, "🪙"),
         ChangeBalloon("avatar_balloon_ticket.png", style("pink").edge, False, "🎫"),
         ChangeBalloon("avatar_balloon_point.png", style("sky").edge, False, "🌟"),
