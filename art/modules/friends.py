@@ -259,7 +259,8 @@ def ranking():
         # Tabs stand 80 apart, so none is wider.
         *[Button(f"ranking_btn_{key}_off2.png", (76, 30), text, style="grey") for key, text in TABS],
         *[Button(f"ranking_btn_{key}_on2.png", (76, 30), text, style="orange", pressed=True) for key, text in TABS],
-        Highlight("ranking_oneself.png", (420, 27)),
+        # Centred 3 above the row's middle, and tall enough to hold the row's small figure down to its feet.
+        Highlight("ranking_oneself.png", (420, 38)),
     ]
 
 

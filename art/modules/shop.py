@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 7
+LOOK = 8
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -329,9 +329,10 @@ def paint_memo_small(ctx, size, title, unit, style_name):
 
 def paint_memo(ctx, size, unit, style_name, pack_row, pack_label, balance_label, count_right, balance_right):
     """The counts of a gacha page: prices and draws affordable on rows 21 and 41, the balance on 61 after its
-    label, which ends at `balance_right`."""
+    label, which ends at `balance_right`. Its board starts a little below the picture's top, clear of the line
+    of prices that the coin page shows just above it."""
     w, h = size
-    board(ctx, (1.5, 1.5, w - 3, h - 5), ("#FFFFFF", mix(STYLES[style_name].top, WHITE, 0.65)),
+    board(ctx, (1.5, 7, w - 3, h - 10.5), ("#FFFFFF", mix(STYLES[style_name].top, WHITE, 0.65)),
           STYLES[style_name].edge, radius=10, line=2, shadow=False)
     price_right, can_right = count_right
     rows = [(21, "1回")] + ([(41, pack_label)] if pack_row else [])
