@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 8
+LOOK = 9
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -324,7 +324,8 @@ def paint_memo_small(ctx, size, title, unit, style_name):
     write(ctx, title, (w / 2, 15), 11, STYLES[style_name].edge)
     write(ctx, "1回", (24, 43), 12)
     slot(ctx, (38, 32, 38, 22))
-    write_left(ctx, unit, 80, 43, 11)
+    # Small enough that "ポイント" ends well inside the border.
+    write_left(ctx, unit, 79, 43, 10)
 
 
 def paint_memo(ctx, size, unit, style_name, pack_row, pack_label, balance_label, count_right, balance_right):
@@ -469,8 +470,9 @@ def paint_rarity_frame(ctx, size, stars):
     draw.colour(ctx, s.edge)
     ctx.set_line_width(3)
     ctx.stroke()
+    # The stars line up from the top-right corner: a new item's badge turns on the top-left one.
     for i in range(stars):
-        x = w / 2 + (i - (stars - 1) / 2) * 12
+        x = w - 13 - (stars - 1 - i) * 11.5
         draw.star(ctx, x, 13, 5.5, 2.4)
         draw.colour(ctx, STYLES["yellow"].bottom)
         ctx.fill_preserve()
