@@ -421,7 +421,8 @@ class TickerStrip(Picture):
 
 
 class StatusBar(Picture):
-    """The light bar of a row of the status screen, that its text is written on."""
+    """The light bar of a row of the status screen, that its text is written on from 3 points inside its left end;
+    so its ends are only a little rounded, and the text starts on the flat of the bar."""
 
     def __init__(self, name, size, colour):
         super().__init__(name, size)
@@ -430,7 +431,7 @@ class StatusBar(Picture):
 
     def draw(self, ctx):
         w, h = self.size
-        draw.rounded_rect(ctx, 0.75, 0.75, w - 1.5, h - 1.5, (h - 1.5) / 2)
+        draw.rounded_rect(ctx, 0.75, 0.75, w - 1.5, h - 1.5, min(4, (h - 1.5) / 2))
         draw.colour(ctx, WHITE)
         ctx.fill_preserve()
         draw.colour(ctx, self.colour)
@@ -729,8 +730,9 @@ def assets():
             ("status_child.png", "👶"), ("status_spouse.png", "💑"), ("status_mas.png", "🚩"),
             ("status_parameter.png", "📊"), ("status_job.png", "💼"), ("status_zone.png", "🌱"),
             ("status_dollar_l.png", "💰"), ("status_life.png", "🔄"))],
-        StatusBar("status_back1.png", (220, 15), "#E8A65A"),
-        StatusBar("status_back2.png", (220, 22), "#F0B94A"),
+        # The rows of the small bars stand 17 apart, those of the large ones 26: each bar holds its text's height.
+        StatusBar("status_back1.png", (220, 16), "#E8A65A"),
+        StatusBar("status_back2.png", (220, 24), "#F0B94A"),
         GaugeFrame("status_parameter_base.png"),
         GaugeMarker("status_parameter_int2.png", style("sky").edge),
         GaugeMarker("status_parameter_vit2.png", style("orange").edge),
