@@ -591,9 +591,10 @@ def shared_pictures():
     """The pictures that the three games' animations share, declared once."""
     return [
         Drawn("lovegame_anim_glow.png", (220, 90), paint_big_heart, alpha=0.55),
-        Caption("lovegame_anim_result.png", (180, 30), "けっかはっぴょう！", style="pink"),
+        # The two lines of the result fit between the stopwatch game's two watches, 170 apart.
+        Caption("lovegame_anim_result.png", (150, 28), "けっかはっぴょう！", style="pink"),
         Caption("lovegame_anim_plus1.png", (80, 34), "+1", style="pink"),
-        Caption("lovegame_anim_zero.png", (200, 26), "こんどはがんばろう！", style="sky"),
+        Caption("lovegame_anim_zero.png", (150, 24), "こんどはがんばろう！", style="sky"),
         EmojiPicture("lovegame_anim_heart.png", (24, 24), "💗"),
     ]
 
