@@ -35,7 +35,7 @@ protected:
 
     /// A picture file of the test's own, `width` × `height` points.
     std::string picture(const std::string& name, int width, int height) {
-        const std::string path = folder / name;
+        std::string path = folder / name;
         writePng(path, filled(width * 2, height * 2, kRed));
         return path;
     }
@@ -273,7 +273,8 @@ TEST_F(PictureTest, APictureFromAFileLetsGoOfItsPixelsOnceShownAndReadsItsAlphaA
     // 40 × 40 pixels: the left half clear, the right half red.
     Pixels half = filled(40, 40, kRed);
     for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 20; ++x) half.rgba[static_cast<std::size_t>((y * 40 + x) * 4 + 3)] = 0;
+        for (int x = 0; x < 20; ++x)
+            half.rgba[(static_cast<std::size_t>(y) * 40 + static_cast<std::size_t>(x)) * 4 + 3] = 0;
     }
     const std::string path = folder / "half.png";
     writePng(path, half);
