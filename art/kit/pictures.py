@@ -107,10 +107,11 @@ class Panel(Picture):
 
 
 class Button(Picture):
-    """A rounded, glossy button with a bold outlined caption; `pressed` draws it pushed in."""
+    """A rounded, glossy button with a bold outlined caption; `pressed` draws it pushed in. `icon_scale` is the
+    icon's height against the button's, smaller on a narrow button whose caption needs the room."""
 
     def __init__(self, name, size, caption, style="orange", pressed=False, icon=None, radius=None,
-                 caption_size=None):
+                 caption_size=None, icon_scale=0.74):
         super().__init__(name, size)
         self.caption = caption
         self.style = style
@@ -118,6 +119,7 @@ class Button(Picture):
         self.icon = icon
         self.radius = radius
         self.caption_size = caption_size
+        self.icon_scale = icon_scale
 
     def draw(self, ctx):
         s = style(self.style)
@@ -145,7 +147,7 @@ class Button(Picture):
         ctx.fill()
         text_x, text_w = x + 8, bw - 16
         if self.icon:
-            icon_size = bh * 0.74
+            icon_size = bh * self.icon_scale
             draw.emoji(ctx, self.icon, (x + 8 + icon_size / 2, y + bh / 2), icon_size)
             text_x, text_w = x + 12 + icon_size, bw - 20 - icon_size
         size = self.caption_size or min(bh * 0.56, 26)

@@ -306,7 +306,9 @@ def sparkle():
 def question():
     """Question marks that bob beside the choice's scene."""
     mark = Drawn("event_anim_question.png", (30, 36), paint_mark, text="？", colour="purple")
-    spots = [(-150, 40), (150, 20), (-130, -60)]
+    # Inside the scene's frame, whose sides lie about 158 points either side of the middle, and above its
+    # illustrations.
+    spots = [(-125, 45), (125, 20), (-125, -15)]
     return Animation("event_img015.sam", 24, (480, 320), [mark], [
         Section("ef_hatena-loop", 36, [Track(mark.name, [Key(0, pos=(x, y), rotation=-10),
                                                          Key(12 + i * 3, pos=(x, y + 10), rotation=10, ease="inout"),
@@ -318,7 +320,7 @@ def question():
 def friends():
     """Hearts that float up round a friend's scene."""
     heart = Drawn("event_anim_heart.png", (24, 22), paint_mark, text="♥", colour="pink")
-    spots = [(-150, -40), (140, -50), (-120, 60), (150, 50)]
+    spots = [(-125, -40), (120, -50), (-105, 60), (125, 50)]
     return Animation("event_img013.sam", 24, (480, 320), [heart], [
         Section("ef_friend-loop", 36, [Track(heart.name, [Key(i * 6, pos=(x, y), scale=0.5, opacity=0),
                                                           Key(i * 6 + 12, pos=(x, y + 20), scale=1.0, opacity=255),

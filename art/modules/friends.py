@@ -156,11 +156,25 @@ class Highlight(Picture):
         ctx.stroke()
 
 
+class Memo(Picture):
+    """The notebook on the hub's back wall. Its centre stands just below the top of the cards, which cover it,
+    so it is drawn in the picture's upper end, where it leans on the cards' top edge."""
+
+    def __init__(self, name, size, emoji):
+        super().__init__(name, size)
+        self.emoji = emoji
+        self.look = LOOK
+
+    def draw(self, ctx):
+        w, _ = self.size
+        draw.emoji(ctx, self.emoji, (w / 2, 14), 24)
+
+
 def hub():
     return [
         Room("friend_back.png", "#FFE3EC", "#F7D9B8", 150, "💞"),
         Caption("friend.png", (150, 30), "フレンド", style="pink"),
-        EmojiPicture("friend_icon_memo.png", (36, 36), "📒"),
+        Memo("friend_icon_memo.png", (30, 64), "📒"),
         Button("friend_btn_add.png", (60, 34), "追加", style="mint"),
         Button("friend_btn_info.png", (60, 34), "申請", style="sky"),
         SortBack("friend_btn_sort_back.png", (90, 44)),
@@ -245,7 +259,8 @@ def ranking():
         # Tabs stand 80 apart, so none is wider.
         *[Button(f"ranking_btn_{key}_off2.png", (76, 30), text, style="grey") for key, text in TABS],
         *[Button(f"ranking_btn_{key}_on2.png", (76, 30), text, style="orange", pressed=True) for key, text in TABS],
-        Highlight("ranking_oneself.png", (420, 27)),
+        # Centred 3 above the row's middle, and tall enough to hold the row's small figure down to its feet.
+        Highlight("ranking_oneself.png", (420, 38)),
     ]
 
 

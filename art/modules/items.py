@@ -238,9 +238,14 @@ def paint_window(ctx, size, title, title_style, window_style="note"):
 
 
 def paint_price_plate(ctx, size):
+    """The sale price stands on it from x 48 in orange, so the plate is pale and only its caption is yellow."""
     w, h = size
-    board(ctx, 2, 2, w - 4, h - 5, radius=h / 2 - 2, fill_style="yellow", edge_width=2.2, shadow=False)
-    draw.caption(ctx, "売値", (6, 3, 36, h - 8), 12, WHITE, "#C47A00", 1.6)
+    board(ctx, 2, 2, w - 4, h - 5, radius=h / 2 - 2, fill_style="note", edge_width=2.2, shadow=False)
+    chip = (5, 5, 38, h - 11)
+    draw.rounded_rect(ctx, *chip, chip[3] / 2)
+    draw.colour(ctx, style("yellow").bottom)
+    ctx.fill()
+    draw.caption(ctx, "売値", chip, 12, WHITE, "#C47A00", 1.6)
 
 
 def window_assets():
@@ -862,7 +867,8 @@ def item_assets():
             continue
         pictures.append(EmojiPicture(f"item{item['id']}.png", ITEM_SIZE, ITEM_EMOJI[item["id"]], emoji_scale=0.8))
         if item["type"] == "6":
-            pictures.append(EmojiPicture(f"itemuse_image_result{item['id']}.png", (84, 84), USE_EMOJI[item["id"]],
+            # 60 high, so that the stat changes 36 below its centre stay clear of it.
+            pictures.append(EmojiPicture(f"itemuse_image_result{item['id']}.png", (60, 60), USE_EMOJI[item["id"]],
                                          plate="yellow"))
     return pictures
 

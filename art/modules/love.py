@@ -438,8 +438,9 @@ def paint_category(ctx, size, emoji, text, category_style):
     w, h = size
     s = style(category_style)
     fill_heart(ctx, w / 2, h / 2 - 4, min(w, h * 1.2) - 6, s.top, s.bottom, s.edge, 2.5)
-    draw.emoji(ctx, emoji, (w / 2, h / 2 - 10), 18)
-    draw.caption(ctx, text, (4, h / 2 - 2, w - 8, 16), 11, WHITE, s.edge, 1.6)
+    # The word goes high and narrow, where the heart is still wide enough to hold it.
+    draw.emoji(ctx, emoji, (w / 2, h / 2 - 13), 16)
+    draw.caption(ctx, text, (11, h / 2 - 5, w - 22, 14), 11, WHITE, s.edge, 1.6)
 
 
 def paint_check(ctx, size):
@@ -590,9 +591,10 @@ def shared_pictures():
     """The pictures that the three games' animations share, declared once."""
     return [
         Drawn("lovegame_anim_glow.png", (220, 90), paint_big_heart, alpha=0.55),
-        Caption("lovegame_anim_result.png", (180, 30), "けっかはっぴょう！", style="pink"),
+        # The two lines of the result fit between the stopwatch game's two watches, 170 apart.
+        Caption("lovegame_anim_result.png", (150, 28), "けっかはっぴょう！", style="pink"),
         Caption("lovegame_anim_plus1.png", (80, 34), "+1", style="pink"),
-        Caption("lovegame_anim_zero.png", (200, 26), "こんどはがんばろう！", style="sky"),
+        Caption("lovegame_anim_zero.png", (150, 24), "こんどはがんばろう！", style="sky"),
         EmojiPicture("lovegame_anim_heart.png", (24, 24), "💗"),
     ]
 

@@ -27,12 +27,12 @@ def board(ctx, x, y, w, h, radius=12, fill_style="cream", edge_width=2.5, shadow
     ctx.stroke()
 
 
-def paint_board(ctx, size, fill_style="note", heading=None, heading_style="orange"):
+def paint_board(ctx, size, fill_style="note", heading=None, heading_style="orange", heading_top=3):
     """A board with a heading along its top, for the frames of the pages."""
     w, h = size
     board(ctx, 1.5, 1.5, w - 3, h - 5, radius=10, fill_style=fill_style, edge_width=2)
     if heading:
-        draw.caption(ctx, heading, (8, 3, w - 16, 16), 12, WHITE, style(heading_style).edge, 2)
+        draw.caption(ctx, heading, (8, heading_top, w - 16, 16), 12, WHITE, style(heading_style).edge, 2)
 
 
 # The rows' names stand this far inside their picture's left edge, which lies close to the window's border.
@@ -106,8 +106,9 @@ def result_assets():
         # Round the nickname line and the rank under it, from 197 to 253.
         Drawn("assets_rank.png", (260, 56), paint_board, fill_style="note"),
         Drawn("assets_rank_line.png", (280, 66), paint_sum_lines),
-        Drawn("assets_totalrank.png", (220, 42), paint_board, fill_style="note", heading="生涯ランキング",
-              heading_style="purple"),
+        # From 69 to 119, the heading below its top edge and above the rank written at 86.
+        Drawn("assets_totalrank.png", (220, 50), paint_board, fill_style="note", heading="生涯ランキング",
+              heading_style="purple", heading_top=5.5),
         EmojiPicture("item_pay1.png", (64, 64), "💴", plate="yellow"),
         EmojiPicture("item_coin3.png", (64, 64), "🪙", plate="yellow"),
         Drawn("assets_pay.png", (220, 40), paint_text, text="転生するたびに\n給料がアップするよ！", text_size=13),
@@ -314,8 +315,9 @@ def paint_window(ctx, size):
 def crossroads_assets():
     return [
         Caption("kiro.png", (220, 30), "人生の分かれ道", style="purple"),
-        # From 32 to 312, so that the button in its top-left corner stays on the screen.
-        Drawn("common_game_window_m2.png", (360, 280), paint_window),
+        # From 32 to 312, so that the button in its top-left corner stays on the screen, and from x 20 to 460, so
+        # that the two columns of job sockets, 200 wide around x 130 and 350, stand inside it.
+        Drawn("common_game_window_m2.png", (440, 280), paint_window),
         *[Drawn(f"kiro_select{n}.png", (200, 26), paint_socket, number=n) for n in range(1, 7)],
         Drawn("kiro_select_on.png", (200, 26), paint_socket_on),
         *[Drawn(f"kiro_select{n}_ic.png", (16, 16), paint_badge, number=n) for n in range(1, 7)],

@@ -14,7 +14,7 @@ from kit import draw
 from kit.palette import INK, PAPER, STYLES, WHITE, mix
 
 # Bump when a drawing below changes, so that its pictures are made again.
-LOOK = 5
+LOOK = 9
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
@@ -157,8 +157,10 @@ def paint_awning(ctx, size):
     ctx.rectangle(0, 270, w, 50)
     ctx.set_source(draw.vertical_gradient(270, 320, "#E7B27A", "#C98D52"))
     ctx.fill()
-    for x, symbol in ((40, "🪴"), (440, "🪴"), (240, "🛍️")):
-        draw.emoji(ctx, symbol, (x, 250), 34 if x != 240 else 26)
+    for x in (40, 440):
+        draw.emoji(ctx, "🪴", (x, 250), 34)
+    # On the floor, below the gap between the two doors, which is narrower than the bags.
+    draw.emoji(ctx, "🛍️", (240, 292), 26)
 
 
 # ---- Rows
@@ -195,9 +197,10 @@ def paint_coin_note(ctx, size):
 
 
 def paint_exchange_row(ctx, size, name, description, price):
-    """An entry of the exchange shop; its picture button lies at (4, 6), the buy button at (356, 69)."""
+    """An entry of the exchange shop; its picture button lies at (4, 6), the buy button at (356, 69). The row
+    stands at screen x 8, so its board stops as far from the screen's right edge."""
     w, h = size
-    board(ctx, (1.5, 1.5, w - 3, h - 5), ("#FFFFFF", "#F3FBFF"), STYLES["sky"].edge, radius=14, line=2.5,
+    board(ctx, (1.5, 1.5, w - 9, h - 5), ("#FFFFFF", "#F3FBFF"), STYLES["sky"].edge, radius=14, line=2.5,
           shadow=False)
     write_left(ctx, name, 120, 24, 16)
     draw.paragraph(ctx, description, (118, 40, 226, 56), 11, mix(INK, WHITE, 0.2))
@@ -321,14 +324,16 @@ def paint_memo_small(ctx, size, title, unit, style_name):
     write(ctx, title, (w / 2, 15), 11, STYLES[style_name].edge)
     write(ctx, "1回", (24, 43), 12)
     slot(ctx, (38, 32, 38, 22))
-    write_left(ctx, unit, 80, 43, 11)
+    # Small enough that "ポイント" ends well inside the border.
+    write_left(ctx, unit, 79, 43, 10)
 
 
 def paint_memo(ctx, size, unit, style_name, pack_row, pack_label, balance_label, count_right, balance_right):
     """The counts of a gacha page: prices and draws affordable on rows 21 and 41, the balance on 61 after its
-    label, which ends at `balance_right`."""
+    label, which ends at `balance_right`. Its board starts a little below the picture's top, clear of the line
+    of prices that the coin page shows just above it."""
     w, h = size
-    board(ctx, (1.5, 1.5, w - 3, h - 5), ("#FFFFFF", mix(STYLES[style_name].top, WHITE, 0.65)),
+    board(ctx, (1.5, 7, w - 3, h - 10.5), ("#FFFFFF", mix(STYLES[style_name].top, WHITE, 0.65)),
           STYLES[style_name].edge, radius=10, line=2, shadow=False)
     price_right, can_right = count_right
     rows = [(21, "1回")] + ([(41, pack_label)] if pack_row else [])
@@ -465,8 +470,9 @@ def paint_rarity_frame(ctx, size, stars):
     draw.colour(ctx, s.edge)
     ctx.set_line_width(3)
     ctx.stroke()
+    # The stars line up from the top-right corner: a new item's badge turns on the top-left one.
     for i in range(stars):
-        x = w / 2 + (i - (stars - 1) / 2) * 12
+        x = w - 13 - (stars - 1 - i) * 11.5
         draw.star(ctx, x, 13, 5.5, 2.4)
         draw.colour(ctx, STYLES["yellow"].bottom)
         ctx.fill_preserve()

@@ -421,7 +421,8 @@ class TickerStrip(Picture):
 
 
 class StatusBar(Picture):
-    """The light bar of a row of the status screen, that its text is written on."""
+    """The light bar of a row of the status screen, that its text is written on from 3 points inside its left end;
+    so its ends are only a little rounded, and the text starts on the flat of the bar."""
 
     def __init__(self, name, size, colour):
         super().__init__(name, size)
@@ -430,7 +431,7 @@ class StatusBar(Picture):
 
     def draw(self, ctx):
         w, h = self.size
-        draw.rounded_rect(ctx, 0.75, 0.75, w - 1.5, h - 1.5, (h - 1.5) / 2)
+        draw.rounded_rect(ctx, 0.75, 0.75, w - 1.5, h - 1.5, min(4, (h - 1.5) / 2))
         draw.colour(ctx, WHITE)
         ctx.fill_preserve()
         draw.colour(ctx, self.colour)
@@ -709,14 +710,16 @@ def assets():
     menu = [
         MenuWindow("common_game_window_menu.png", (340, 250), CREAM_BODY, style("orange").edge, marks=("🎲", "⭐")),
         Caption("submenu.png", (170, 32), "ゲームメニュー", style="orange"),
-        *[Button(name, (92, 42), caption, style=colour, icon=icon, caption_size=12)
+        # A small icon leaves the five-letter captions room to be read.
+        *[Button(name, (92, 42), caption, style=colour, icon=icon, caption_size=12, icon_scale=0.56)
           for name, caption, icon, colour in MENU_ENTRIES],
     ]
     balloons = [
         ChangeBalloon("main_balloon_chiryoku.png", style("sky").edge, True, "📘"),
         ChangeBalloon("main_balloon_tairyoku.png", style("orange").edge, True, "💪"),
         ChangeBalloon("main_balloon_miryoku.png", style("pink").edge, True, "💖"),
-        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰", width=66),
+        # Wide enough for a change of five digits and its sign beside the bag, in the title font the game writes.
+        ChangeBalloon("main_balloon_dollar.png", "#C47A00", False, "💰", width=100),
         ChangeBalloon("avatar_balloon_coin.png", "#C47A00", False, "🪙"),
         ChangeBalloon("avatar_balloon_ticket.png", style("pink").edge, False, "🎫"),
         ChangeBalloon("avatar_balloon_point.png", style("sky").edge, False, "🌟"),
@@ -727,8 +730,9 @@ def assets():
             ("status_child.png", "👶"), ("status_spouse.png", "💑"), ("status_mas.png", "🚩"),
             ("status_parameter.png", "📊"), ("status_job.png", "💼"), ("status_zone.png", "🌱"),
             ("status_dollar_l.png", "💰"), ("status_life.png", "🔄"))],
-        StatusBar("status_back1.png", (220, 15), "#E8A65A"),
-        StatusBar("status_back2.png", (220, 22), "#F0B94A"),
+        # The rows of the small bars stand 17 apart, those of the large ones 26: each bar holds its text's height.
+        StatusBar("status_back1.png", (220, 16), "#E8A65A"),
+        StatusBar("status_back2.png", (220, 24), "#F0B94A"),
         GaugeFrame("status_parameter_base.png"),
         GaugeMarker("status_parameter_int2.png", style("sky").edge),
         GaugeMarker("status_parameter_vit2.png", style("orange").edge),

@@ -35,7 +35,7 @@ protected:
 
     /// A picture file of the test's own, `width` × `height` points.
     std::string picture(const std::string& name, int width, int height) {
-        const std::string path = folder / name;
+        std::string path = folder / name;
         writePng(path, filled(width * 2, height * 2, kRed));
         return path;
     }
@@ -147,6 +147,25 @@ TEST_F(PictureTest, NineSlicesKeepTheirCornersAndStretchTheMiddle) {
     EXPECT_EQ(NineSlice::create(picture("plain.png", 30, 60))->getInsets(), (Insets{10, 20, 10, 20}));
 }
 
+TEST_F(PictureTest, ANineSliceAtAnUnevenPlaceShowsNoSeamsOnTheScreen) {
+    // The nine parts of an edit box meet at uneven places of the screen: no line between them lets through
+    // what lies behind.
+    Ref<Scene> scene = Scene::create();
+    NineSlice* slice = NineSlice::create(picture("box.png", 30, 30), Insets{7.3f, 7.3f, 7.3f, 7.3f});
+    ASSERT_NE(slice, nullptr);
+    slice->setContentSize({157.7f, 23.3f});
+    slice->setPosition({240.35f, 160.15f});
+    scene->addChild(slice);
+    SoftwareScreen& screen = SoftwareScreen::shared();
+    screen.draw(scene);
+    const Pixels frame = screen.frame();
+    // From (161.5, 148.5) to (319.2, 171.8) in points: pixels 324 to 636 across, 298 to 342 down.
+    for (int x = 326; x < 636; ++x) EXPECT_EQ(frame.at(x, 320), kRed) << "across, at pixel " << x;
+    for (int y = 300; y < 340; ++y) {
+        for (const int x : {330, 480, 630}) EXPECT_EQ(frame.at(x, y), kRed) << "down, at pixel " << x << ", " << y;
+    }
+}
+
 TEST_F(PictureTest, SheetFramesComeInPointsAndAMissingNameIsAbsent) {
     writePng(folder / "cars.png", filled(64, 32, kGreen));
     const std::string plist = folder / "cars.plist";
@@ -254,7 +273,8 @@ TEST_F(PictureTest, APictureFromAFileLetsGoOfItsPixelsOnceShownAndReadsItsAlphaA
     // 40 × 40 pixels: the left half clear, the right half red.
     Pixels half = filled(40, 40, kRed);
     for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 20; ++x) half.rgba[static_cast<std::size_t>((y * 40 + x) * 4 + 3)] = 0;
+        for (int x = 0; x < 20; ++x)
+            half.rgba[(static_cast<std::size_t>(y) * 40 + static_cast<std::size_t>(x)) * 4 + 3] = 0;
     }
     const std::string path = folder / "half.png";
     writePng(path, half);

@@ -29,6 +29,8 @@ struct SdlRenderer::Target {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    m_wholePixels = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -115,9 +117,11 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
     }
     const Viewport& view = viewport();
     const int base = static_cast<int>(m_xy.size() / 2);
+    // Corners that the parts of a picture share land on the same whole pixel, so the parts meet without a gap.
+    const auto place = [this](float pixel) { return m_wholePixels ? std::round(pixel) : pixel; };
     for (const Vertex& vertex : vertices) {
-        m_xy.push_back(view.x + vertex.position.x * view.scale);
-        m_xy.push_back(view.y + (view.height - vertex.position.y) * view.scale);
+        m_xy.push_back(place(view.x + vertex.position.x * view.scale));
+        m_xy.push_back(place(view.y + (view.height - vertex.position.y) * view.scale));
         m_uv.push_back(vertex.u);
         m_uv.push_back(vertex.v);
         m_colors.push_back(

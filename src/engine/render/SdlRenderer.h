@@ -51,6 +51,9 @@ private:
     const Viewport& viewport() const;
 
     SDL_Renderer* m_renderer;
+    /// SDL's software renderer draws a quad that lines up with the axes as a picture copied to whole pixels,
+    /// each edge rounded on its own; two quads that meet between pixels then leave a line of the background.
+    bool m_wholePixels = false;
     /// Read by the textures uploaded here, which must not use or free their handles once this renderer is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::optional<Rect> m_scissor;
