@@ -9,6 +9,7 @@
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/PngReader.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,17 @@ bool readPngSize(const std::string& path, int& width, int& height) {
     return width > 0 && height > 0 && width < 1 << 15 && height < 1 << 15;
 }
 
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+    std::ifstream file{path, std::ios::binary | std::ios::ate};
+    if (!file) return std::nullopt;
+    const std::streamoff size = file.tellg();
+    if (size <= 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
 Pixels placeholder() {
     // Magenta and white squares: plain to see in a screenshot.
     Pixels pixels{kPlaceholderSize, kPlaceholderSize, {}};
@@ -50,6 +62,11 @@ Pixels placeholder() {
 }
 
 std::optional<Pixels> load(const std::string& path) {
+    // The game's own pictures take the quick way; any other file, or one that is not what it seems, goes to
+    // the general decoder, which decides what it is or that it is broken.
+    if (const auto file = readFile(path)) {
+        if (auto plain = readPlainPng(*file)) return plain;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
