@@ -59,11 +59,13 @@ std::optional<std::vector<Chunk>> chunksOf(std::span<const std::uint8_t> file) {
     }
 }
 
-std::uint8_t paeth(int left, int up, int upLeft) {
-    const int guess = left + up - upLeft;
-    const int toLeft = std::abs(guess - left), toUp = std::abs(guess - up), toUpLeft = std::abs(guess - upLeft);
-    if (toLeft <= toUp && toLeft <= toUpLeft) return static_cast<std::uint8_t>(left);
-    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+/// The neighbour nearest to left + up - upLeft, ties going to left, then up; without branches, which the
+/// pictures' noise would make a coin toss.
+int paeth(int left, int up, int upLeft) {
+    const int toLeft = std::abs(up - upLeft), toUp = std::abs(left - upLeft),
+              toUpLeft = std::abs(left + up - 2 * upLeft);
+    const int notLeft = toUp <= toUpLeft ? up : upLeft;
+    return toLeft <= toUp && toLeft <= toUpLeft ? left : notLeft;
 }
 
 /// Adds four bytes to four bytes, each on its own, without carries between them.
@@ -71,26 +73,30 @@ std::uint32_t addBytes(std::uint32_t a, std::uint32_t b) {
     return ((a & 0x7f7f7f7f) + (b & 0x7f7f7f7f)) ^ ((a ^ b) & 0x80808080);
 }
 
-/// Undoes one row's filter. `in` may lie in the same buffer a little after `out`: each byte is read before any
-/// byte after it is written. `prior` is the row above, already undone, or zeros for the first.
+/// Undoes one row's filter. `prior` is the row above, already undone, or zeros for the first. The rows lie
+/// apart, and the pixel to the left is kept at hand rather than read back from the row just written.
 template <int kBytes>
-bool unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* prior,
-              std::size_t count) {
+bool unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, std::uint8_t* __restrict out,
+              const std::uint8_t* __restrict prior, std::size_t count) {
+    std::array<int, kBytes> left{}, upLeft{};
     switch (filter) {
-        case kNone: std::memmove(out, in, count); return true;
+        case kNone: std::memcpy(out, in, count); return true;
         case kSub:
             if constexpr (kBytes == 4) {
-                // A whole pixel at a time: the row is a chain from its left edge, byte by byte it is four times longer.
-                std::uint32_t left = 0;
+                // A whole pixel at a time: the row is a chain from its left edge, byte by byte four times longer.
+                std::uint32_t pixel = 0;
                 for (std::size_t i = 0; i < count; i += 4) {
                     std::uint32_t value;
                     std::memcpy(&value, in + i, 4);
-                    left = addBytes(value, left);
-                    std::memcpy(out + i, &left, 4);
+                    pixel = addBytes(value, pixel);
+                    std::memcpy(out + i, &pixel, 4);
                 }
             } else {
-                for (std::size_t i = 0; i < count; ++i) {
-                    out[i] = static_cast<std::uint8_t>(in[i] + (i >= kBytes ? out[i - kBytes] : 0));
+                for (std::size_t i = 0; i < count; i += kBytes) {
+#pragma GCC unroll 4
+                    for (int c = 0; c < kBytes; ++c) {
+                        out[i + c] = static_cast<std::uint8_t>(left[c] = (in[i + c] + left[c]) & 0xff);
+                    }
                 }
             }
             return true;
@@ -98,15 +104,23 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, co
             for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(in[i] + prior[i]);
             return true;
         case kAverage:
-            for (std::size_t i = 0; i < kBytes; ++i) out[i] = static_cast<std::uint8_t>(in[i] + (prior[i] >> 1));
-            for (std::size_t i = kBytes; i < count; ++i) {
-                out[i] = static_cast<std::uint8_t>(in[i] + ((out[i - kBytes] + prior[i]) >> 1));
+            for (std::size_t i = 0; i < count; i += kBytes) {
+#pragma GCC unroll 4
+                for (int c = 0; c < kBytes; ++c) {
+                    out[i + c] =
+                        static_cast<std::uint8_t>(left[c] = (in[i + c] + ((left[c] + prior[i + c]) >> 1)) & 0xff);
+                }
             }
             return true;
         case kPaeth:
-            for (std::size_t i = 0; i < kBytes; ++i) out[i] = static_cast<std::uint8_t>(in[i] + prior[i]);
-            for (std::size_t i = kBytes; i < count; ++i) {
-                out[i] = static_cast<std::uint8_t>(in[i] + paeth(out[i - kBytes], prior[i], prior[i - kBytes]));
+            for (std::size_t i = 0; i < count; i += kBytes) {
+#pragma GCC unroll 4
+                for (int c = 0; c < kBytes; ++c) {
+                    const int up = prior[i + c];
+                    out[i + c] =
+                        static_cast<std::uint8_t>(left[c] = (in[i + c] + paeth(left[c], up, upLeft[c])) & 0xff);
+                    upLeft[c] = up;
+                }
             }
             return true;
         default: return false;
@@ -170,10 +184,15 @@ std::optional<Pixels> readPlainPng(std::span<const std::uint8_t> file) {
     const std::vector<std::uint8_t> zeros(rowBytes);
     const std::size_t outRow = std::size_t{width} * 4;
     if (colour == kRgba) {
+        // Each filtered row is copied aside before its pixels are written over it.
+        std::vector<std::uint8_t> filtered(rowBytes);
         for (std::size_t y = 0; y < height; ++y) {
             const std::uint8_t* in = raw + y * (rowBytes + 1);
+            std::memcpy(filtered.data(), in + 1, rowBytes);
             std::uint8_t* out = buffer + y * outRow;
-            if (!unfilter<4>(in[0], in + 1, out, y ? out - outRow : zeros.data(), rowBytes)) return std::nullopt;
+            if (!unfilter<4>(in[0], filtered.data(), out, y ? out - outRow : zeros.data(), rowBytes)) {
+                return std::nullopt;
+            }
         }
     } else {
         // Three bytes a pixel are undone beside the picture, then spread to four with an opaque alpha.
