@@ -1,5 +1,6 @@
 // The quick decoder of the art's own PNGs against the general decoder: the same pixels to the byte, and files
-// that are spoiled, or of another kind, left to the general decoder or to the placeholder.
+// that are spoiled, or of another kind, left to the general decoder or to the placeholder. Pictures decoded
+// ahead of a frame, side by side, draw as those decoded one by one.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,8 +15,13 @@
 #include <vector>
 
 #include "engine/core/MissingAssets.h"
+#include "engine/render/ContentScale.h"
 #include "engine/render/PngReader.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine-text/SoftwareScreen.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
@@ -25,6 +31,17 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 enum Colour : std::uint8_t { kPalette = 3, kRgb = 2, kRgba = 6 };
+
+std::string art(const std::string& name) {
+    return std::string(MIRUFO_ASSET_DIR) + "/hd/" + name;
+}
+
+std::string writeFile(const mirufo::test::TemporaryFolder& folder, const std::string& name, const Bytes& file) {
+    std::string path = folder / name;
+    std::ofstream{path, std::ios::binary}.write(reinterpret_cast<const char*>(file.data()),
+                                                static_cast<std::streamsize>(file.size()));
+    return path;
+}
 
 Bytes fileBytes(const std::string& path) {
     std::ifstream file{path, std::ios::binary};
@@ -124,7 +141,7 @@ TEST(PngReader, ReadsTheArtAsTheGeneralDecoderDoes) {
     // The smallest and largest pictures of each kind the art kit writes; the sheets come in many image chunks.
     for (const char* name : {"item0.png", "main_carsheet.png", "staff1sheet.png", "staff_frame.png",
                              "gacha_anim_point_back.png", "common_overlay_white.png"}) {
-        expectSamePixels(fileBytes(std::string(MIRUFO_ASSET_DIR) + "/hd/" + name), name);
+        expectSamePixels(fileBytes(art(name)), name);
     }
 }
 
@@ -141,7 +158,7 @@ TEST(PngReader, UndoesEveryFilterOfBothKinds) {
 
 TEST(PngReader, AFileCutShortOrSpoiledAnywhereGivesNothing) {
     for (const char* name : {"item0.png", "staff_frame.png"}) {
-        const Bytes file = fileBytes(std::string(MIRUFO_ASSET_DIR) + "/hd/" + name);
+        const Bytes file = fileBytes(art(name));
         ASSERT_TRUE(readPlainPng(file)) << name;
         for (std::size_t length = 0; length < file.size(); ++length) {
             EXPECT_FALSE(readPlainPng(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length))))
@@ -189,29 +206,69 @@ TEST(PngReader, HonestChecksumsAroundWrongContentsGiveNothing) {
     EXPECT_FALSE(readPlainPng(file));
 }
 
-TEST(PngReader, TexturesLeaveOtherFilesToTheGeneralDecoder) {
-    mirufo::test::TemporaryFolder folder;
-    const auto write = [&](const std::string& name, const Bytes& file) {
-        std::string path = folder / name;
-        std::ofstream{path, std::ios::binary}.write(reinterpret_cast<const char*>(file.data()),
-                                                    static_cast<std::streamsize>(file.size()));
-        return path;
-    };
-    // Two pixels of a palette: red, then green.
+/// Two pixels of a palette, red then green: a file for the general decoder.
+Bytes paletteFile() {
     Fixture palette{.width = 2, .height = 1, .colour = kPalette, .rows = {0, 0, 1}};
     palette.before = {{"PLTE", {255, 0, 0, 0, 255, 0}}};
-    Texture* colours = Texture::createWithFile(write("palette.png", palette.file()));
+    return palette.file();
+}
+
+TEST(PngReader, TexturesLeaveOtherFilesToTheGeneralDecoder) {
+    mirufo::test::TemporaryFolder folder;
+    Texture* colours = Texture::createWithFile(writeFile(folder, "palette.png", paletteFile()));
     EXPECT_EQ(colours->pixels().at(0, 0), 0xff0000ffU);
     EXPECT_EQ(colours->pixels().at(1, 0), 0x00ff00ffU);
     EXPECT_FALSE(colours->isPlaceholder());
 
     Bytes badFilter = randomRows(5, 3, 4, 3);
     badFilter[0] = 9;
-    const std::string broken = write("broken.png", Fixture{.rows = badFilter}.file());
+    const std::string broken = writeFile(folder, "broken.png", Fixture{.rows = badFilter}.file());
     Texture* placeholder = Texture::createWithFile(broken);
     placeholder->pixels();
     EXPECT_TRUE(placeholder->isPlaceholder());
     EXPECT_TRUE(missingAssets().contains(broken));
+}
+
+TEST(PngReader, PicturesDecodedAheadAreThoseDecodedWhenDrawn) {
+    setContentScaleFactor(2);
+    mirufo::test::TemporaryFolder folder;
+    const std::vector<std::string> files = {
+        art("item0.png"),
+        art("main_carsheet.png"),
+        art("staff_frame.png"),
+        art("gacha_anim_point_back.png"),
+        writeFile(folder, "palette.png", paletteFile()),
+        folder / "missing.png",
+    };
+    Scene* scene = Scene::create();
+    std::vector<Ref<Texture>> textures;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Sprite* sprite = Sprite::create(files[i]);
+        sprite->setPosition({60.f + 70.f * static_cast<float>(i), 160});
+        scene->addChild(sprite);
+        textures.emplace_back(sprite->getTexture());
+    }
+    Director::shared().runWithScene(scene);
+    SdlRenderer& renderer = mirufo::test::SoftwareScreen::shared().renderer();
+    renderer.beginFrame();
+    Director::shared().draw(renderer);
+    renderer.endFrame(false);
+    const Pixels ahead = mirufo::test::SoftwareScreen::shared().frame();
+    EXPECT_TRUE(textures.back()->isPlaceholder());
+    EXPECT_TRUE(missingAssets().contains(files.back()));
+
+    for (const Ref<Texture>& texture : textures) texture->unload();
+    mirufo::test::SoftwareScreen::shared().draw(scene);
+    EXPECT_TRUE(ahead.rgba == mirufo::test::SoftwareScreen::shared().frame().rgba);
+
+    // Ahead of any drawing, the helpers decode the game's own pictures and leave the others for later.
+    for (const Ref<Texture>& texture : textures) texture->unload();
+    Texture::decodeAhead({textures.begin()->get(), textures[1].get(), textures[4].get()});
+    Texture::finishDecodingAhead();
+    EXPECT_TRUE(textures[0]->hasPixels());
+    EXPECT_TRUE(textures[1]->hasPixels());
+    EXPECT_FALSE(textures[4]->hasPixels());
+    EXPECT_TRUE(textures[1]->pixels().rgba == generalDecoding(fileBytes(files[1]))->rgba);
 }
 
 }  // namespace

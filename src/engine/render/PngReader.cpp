@@ -133,7 +133,7 @@ struct FreeDecompressor {
 
 }  // namespace
 
-std::optional<Pixels> readPlainPng(std::span<const std::uint8_t> file) {
+std::optional<Pixels> readPlainPng(std::span<const std::uint8_t> file, std::vector<std::uint8_t> room) {
     const auto chunks = chunksOf(file);
     if (!chunks || chunks->front().type != "IHDR" || chunks->front().data.size() != 13) return std::nullopt;
     const std::uint8_t* header = chunks->front().data.data();
@@ -169,7 +169,7 @@ std::optional<Pixels> readPlainPng(std::span<const std::uint8_t> file) {
     const std::size_t rawBytes = (rowBytes + 1) * height;
     // A header may claim far more pixels than its data could hold: no buffer is made for them.
     if (rawBytes / kMostInflation > compressed.size()) return std::nullopt;
-    Pixels pixels{static_cast<int>(width), static_cast<int>(height), {}};
+    Pixels pixels{static_cast<int>(width), static_cast<int>(height), std::move(room)};
     // The filtered rows are inflated into the end of the picture's own buffer and undone towards its start:
     // no row is overwritten before it is read, and no second buffer is needed.
     pixels.rgba.resize(pixels.byteCount() + height);

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
@@ -15,8 +19,30 @@ namespace engine {
 namespace {
 
 constexpr int kPlaceholderSize = 32;
+/// The most threads that decode pictures at once, this one included.
+constexpr unsigned kDecoders = 4;
 
 std::string (*pathResolver)(const std::string&) = nullptr;
+std::uint64_t filesMadeSoFar = 0;
+
+}  // namespace
+
+/// The pictures of one frame that helpers are decoding while the frame is drawn.
+struct Texture::DecodingAhead {
+    std::vector<Ref<Texture>> textures;
+    std::vector<std::string> paths;
+    std::vector<std::vector<std::uint8_t>> room;
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<std::optional<Pixels>> decoded;
+    std::vector<bool> done;
+    std::vector<std::thread> helpers;
+};
+
+namespace {
+
+std::unique_ptr<Texture::DecodingAhead> decodingAhead;
 
 /// Reads the size from a PNG header, so that a picture can be laid out before it is decoded.
 bool readPngSize(const std::string& path, int& width, int& height) {
@@ -61,12 +87,20 @@ Pixels placeholder() {
     return pixels;
 }
 
-std::optional<Pixels> load(const std::string& path) {
-    // The game's own pictures take the quick way; any other file, or one that is not what it seems, goes to
-    // the general decoder, which decides what it is or that it is broken.
-    if (const auto file = readFile(path)) {
-        if (auto plain = readPlainPng(*file)) return plain;
+/// The game's own pictures, the quick way; nothing for any other file, or one that is not what it seems.
+/// Any thread may call it.
+std::optional<Pixels> loadPlain(const std::string& path, std::vector<std::uint8_t> buffer = {}) {
+    try {
+        if (const auto file = readFile(path)) return readPlainPng(*file, std::move(buffer));
+    } catch (const std::bad_alloc&) {
+        // Too large for now: the general decoder has its say.
     }
+    return std::nullopt;
+}
+
+std::optional<Pixels> load(const std::string& path) {
+    // The general decoder decides what any other file is, or that it is broken.
+    if (auto plain = loadPlain(path)) return plain;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -107,6 +141,7 @@ std::uint8_t Pixels::alphaAt(int x, int y) const {
 Texture* Texture::createWithFile(const std::string& path) {
     auto* texture = make<Texture>();
     texture->m_path = path;
+    ++filesMadeSoFar;
     if (readPngSize(path, texture->m_width, texture->m_height)) return texture;
     // Not a PNG, or not there: decode now to learn the size.
     texture->decode();
@@ -155,6 +190,7 @@ void Texture::releasePixels() {
 }
 
 void Texture::decode() {
+    if (takeDecodedAhead()) return;
     // Decoding the same file again gives the same pixels: the generation stays, so that a copy the renderer
     // holds stays good.
     m_decoded = true;
@@ -171,6 +207,76 @@ void Texture::decode() {
         m_width = m_pixels.width;
         m_height = m_pixels.height;
     }
+}
+
+std::uint64_t Texture::filesMade() {
+    return filesMadeSoFar;
+}
+
+void Texture::decodeAhead(const std::vector<Texture*>& textures) {
+    finishDecodingAhead();
+    std::vector<Texture*> waiting;
+    for (Texture* texture : textures) {
+        const bool onDevice = texture->m_device.held() && texture->m_device.generation == texture->m_generation;
+        if (texture->m_decoded || texture->m_path.empty() || onDevice) continue;
+        if (std::find(waiting.begin(), waiting.end(), texture) == waiting.end()) waiting.push_back(texture);
+    }
+    // One picture is decoded when it is drawn, as ever.
+    if (waiting.size() < 2) return;
+    auto& ahead = *(decodingAhead = std::make_unique<DecodingAhead>());
+    for (Texture* texture : waiting) {
+        ahead.textures.emplace_back(texture);
+        ahead.paths.push_back(texture->m_path);
+        // The pictures' room is taken here and filled there: memory of the game's own thread is what every
+        // picture goes back to, not a heap of each helper's that would keep what it once held.
+        const auto width = static_cast<std::size_t>(texture->m_width);
+        const auto height = static_cast<std::size_t>(texture->m_height);
+        ahead.room.emplace_back().reserve(width * height * 4 + height);
+    }
+    ahead.decoded.resize(waiting.size());
+    ahead.done.assign(waiting.size(), false);
+    const unsigned helpers =
+        std::min({kDecoders, std::max(std::thread::hardware_concurrency(), 1U), static_cast<unsigned>(waiting.size())});
+    for (unsigned i = 0; i < helpers; ++i) {
+        ahead.helpers.emplace_back([&ahead] {
+            for (std::size_t next = ahead.next++; next < ahead.paths.size(); next = ahead.next++) {
+                std::optional<Pixels> pixels = loadPlain(ahead.paths[next], std::move(ahead.room[next]));
+                const std::lock_guard lock{ahead.mutex};
+                ahead.decoded[next] = std::move(pixels);
+                ahead.done[next] = true;
+                ahead.ready.notify_all();
+            }
+        });
+    }
+}
+
+void Texture::finishDecodingAhead() {
+    if (!decodingAhead) return;
+    const std::unique_ptr<DecodingAhead> ahead = std::move(decodingAhead);
+    for (std::thread& helper : ahead->helpers) helper.join();
+    for (std::size_t i = 0; i < ahead->textures.size(); ++i) ahead->textures[i]->takeDecoded(ahead->decoded[i]);
+}
+
+bool Texture::takeDecodedAhead() {
+    if (!decodingAhead) return false;
+    DecodingAhead& ahead = *decodingAhead;
+    const auto found = std::find(ahead.textures.begin(), ahead.textures.end(), this);
+    if (found == ahead.textures.end()) return false;
+    const auto i = static_cast<std::size_t>(found - ahead.textures.begin());
+    std::unique_lock lock{ahead.mutex};
+    ahead.ready.wait(lock, [&] { return ahead.done[i]; });
+    return takeDecoded(ahead.decoded[i]);
+}
+
+bool Texture::takeDecoded(std::optional<Pixels>& decoded) {
+    if (m_decoded || !decoded) return false;
+    // As a decode when drawn: the same pixels the file always gives, so the generation stays.
+    m_pixels = std::move(*decoded);
+    decoded.reset();
+    m_width = m_pixels.width;
+    m_height = m_pixels.height;
+    m_decoded = true;
+    return true;
 }
 
 void Texture::setPathResolver(std::string (*resolve)(const std::string& name)) {

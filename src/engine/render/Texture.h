@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,16 @@ public:
     /// Changes whenever the pixels do, so that the renderer knows to upload them again.
     std::uint64_t generation() const { return m_generation; }
 
+    /// How many textures from files have been made: a frame that follows new ones may bring pictures to decode.
+    static std::uint64_t filesMade();
+    /// Starts helpers decoding, side by side, those of the textures that are still to be decoded before they
+    /// can be drawn; drawing one waits for its own. A file that the quick decoder does not take is decoded
+    /// when it is drawn, as ever. What is started is finished before the next start, or by
+    /// finishDecodingAhead.
+    static void decodeAhead(const std::vector<Texture*>& textures);
+    static void finishDecodingAhead();
+    struct DecodingAhead;
+
     /// How a name of the game becomes a file to open: the search paths, set by the program.
     static void setPathResolver(std::string (*resolve)(const std::string& name));
     static std::string resolvePath(const std::string& name);
@@ -80,6 +91,8 @@ public:
 
 private:
     void decode();
+    bool takeDecodedAhead();
+    bool takeDecoded(std::optional<Pixels>& decoded);
 
     std::string m_path;
     std::string m_name;
