@@ -105,6 +105,11 @@ SDL_Texture* SdlRenderer::upload(Texture* texture) {
     return uploaded;
 }
 
+void SdlRenderer::takeDecodedAhead() {
+    // One picture goes to the device while others are still being decoded.
+    while (Texture* texture = Texture::nextDecodedAhead()) upload(texture);
+}
+
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     SDL_Texture* device = upload(texture);
     if (texture && !device) return;

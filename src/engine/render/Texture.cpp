@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/MissingAssets.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kPlaceholderSize = 32;
 /// The most threads that decode pictures at once, this one included.
 constexpr unsigned kDecoders = 4;
+/// The most memory taken ahead for one picture: about three times the largest picture of the game.
+constexpr std::size_t kLargestRoom = std::size_t{1} << 24;
 
 std::string (*pathResolver)(const std::string&) = nullptr;
 std::uint64_t filesMadeSoFar = 0;
@@ -37,6 +40,7 @@ struct Texture::DecodingAhead {
     std::condition_variable ready;
     std::vector<std::optional<Pixels>> decoded;
     std::vector<bool> done;
+    std::vector<bool> handedOut;
     std::vector<std::thread> helpers;
 };
 
@@ -229,25 +233,53 @@ void Texture::decodeAhead(const std::vector<Texture*>& textures) {
         ahead.paths.push_back(texture->m_path);
         // The pictures' room is taken here and filled there: memory of the game's own thread is what every
         // picture goes back to, not a heap of each helper's that would keep what it once held.
+        // A header that claims more than any picture of the game is left to the helper to doubt.
         const auto width = static_cast<std::size_t>(texture->m_width);
         const auto height = static_cast<std::size_t>(texture->m_height);
-        ahead.room.emplace_back().reserve(width * height * 4 + height);
+        const std::size_t bytes = width * height * 4 + height;
+        ahead.room.emplace_back();
+        if (bytes <= kLargestRoom) ahead.room.back().reserve(bytes);
     }
     ahead.decoded.resize(waiting.size());
     ahead.done.assign(waiting.size(), false);
+    ahead.handedOut.assign(waiting.size(), false);
     const unsigned helpers =
         std::min({kDecoders, std::max(std::thread::hardware_concurrency(), 1U), static_cast<unsigned>(waiting.size())});
-    for (unsigned i = 0; i < helpers; ++i) {
-        ahead.helpers.emplace_back([&ahead] {
-            for (std::size_t next = ahead.next++; next < ahead.paths.size(); next = ahead.next++) {
-                std::optional<Pixels> pixels = loadPlain(ahead.paths[next], std::move(ahead.room[next]));
-                const std::lock_guard lock{ahead.mutex};
-                ahead.decoded[next] = std::move(pixels);
-                ahead.done[next] = true;
-                ahead.ready.notify_all();
-            }
-        });
+    try {
+        for (unsigned i = 0; i < helpers; ++i) {
+            ahead.helpers.emplace_back([&ahead] {
+                for (std::size_t next = ahead.next++; next < ahead.paths.size(); next = ahead.next++) {
+                    std::optional<Pixels> pixels = loadPlain(ahead.paths[next], std::move(ahead.room[next]));
+                    const std::lock_guard lock{ahead.mutex};
+                    ahead.decoded[next] = std::move(pixels);
+                    ahead.done[next] = true;
+                    ahead.ready.notify_all();
+                }
+            });
+        }
+    } catch (const std::system_error&) {
+        // No more threads to be had: those that started decode all, and with none every picture waits to be drawn.
+        if (ahead.helpers.empty()) decodingAhead.reset();
     }
+}
+
+Texture* Texture::nextDecodedAhead() {
+    if (!decodingAhead) return nullptr;
+    DecodingAhead& ahead = *decodingAhead;
+    std::unique_lock lock{ahead.mutex};
+    std::size_t ready = 0;
+    ahead.ready.wait(lock, [&] {
+        bool waiting = false;
+        for (ready = 0; ready < ahead.done.size(); ++ready) {
+            if (ahead.handedOut[ready]) continue;
+            if (ahead.done[ready]) return true;
+            waiting = true;
+        }
+        return !waiting;
+    });
+    if (ready == ahead.done.size()) return nullptr;
+    ahead.handedOut[ready] = true;
+    return ahead.textures[ready].get();
 }
 
 void Texture::finishDecodingAhead() {

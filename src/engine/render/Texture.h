@@ -70,6 +70,8 @@ public:
     /// when it is drawn, as ever. What is started is finished before the next start, or by
     /// finishDecodingAhead.
     static void decodeAhead(const std::vector<Texture*>& textures);
+    /// The next of those pictures to be ready, the first to be drawn first, once each; null after the last.
+    static Texture* nextDecodedAhead();
     static void finishDecodingAhead();
     struct DecodingAhead;
 

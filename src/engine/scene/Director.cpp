@@ -106,6 +106,7 @@ void Director::draw(Renderer& renderer) {
         TextureCollector collector;
         shown->visit(collector, identity);
         Texture::decodeAhead(collector.textures);
+        renderer.takeDecodedAhead();
     }
     if (shown) shown->visit(renderer, identity);
     Texture::finishDecodingAhead();
