@@ -271,4 +271,37 @@ TEST(PngReader, PicturesDecodedAheadAreThoseDecodedWhenDrawn) {
     EXPECT_TRUE(textures[1]->pixels().rgba == generalDecoding(fileBytes(files[1]))->rgba);
 }
 
+TEST(PngReader, APictureClearAllOverIsNeverTakenToTheDevice) {
+    setContentScaleFactor(2);
+    mirufo::test::TemporaryFolder folder;
+    Pixels clear{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 0)};
+    Pixels faint = clear;
+    faint.rgba[faint.offsetOf(63, 63) + 3] = 1;
+    const std::string clearFile = folder / "clear.png", faintFile = folder / "faint.png";
+    mirufo::test::writePng(clearFile, clear);
+    mirufo::test::writePng(faintFile, faint);
+
+    Node* root = Node::create();
+    root->addChild(LayerColor::create(Color{200, 40, 40}, 255));
+    mirufo::test::SoftwareScreen::shared().draw(root);
+    const Pixels plain = mirufo::test::SoftwareScreen::shared().frame();
+    Sprite* nothing = Sprite::create(clearFile);
+    nothing->setPosition({240, 160});
+    root->addChild(nothing);
+    // Frame after frame, without its pixels kept or decoded again, and with the screen as it was.
+    for (int frame = 0; frame < 2; ++frame) {
+        mirufo::test::SoftwareScreen::shared().draw(root);
+        EXPECT_TRUE(nothing->getTexture()->isClear());
+        EXPECT_FALSE(nothing->getTexture()->device().held());
+        EXPECT_FALSE(nothing->getTexture()->hasPixels());
+        EXPECT_TRUE(plain.rgba == mirufo::test::SoftwareScreen::shared().frame().rgba);
+    }
+    // One faint pixel is something to show.
+    Sprite* something = Sprite::create(faintFile);
+    root->addChild(something);
+    mirufo::test::SoftwareScreen::shared().draw(root);
+    EXPECT_FALSE(something->getTexture()->isClear());
+    EXPECT_TRUE(something->getTexture()->device().held());
+}
+
 }  // namespace

@@ -74,6 +74,13 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     return bytes;
 }
 
+bool isTransparent(const Pixels& pixels) {
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        if (pixels.rgba[i] != 0) return false;
+    }
+    return !pixels.rgba.empty();
+}
+
 Pixels placeholder() {
     // Magenta and white squares: plain to see in a screenshot.
     Pixels pixels{kPlaceholderSize, kPlaceholderSize, {}};
@@ -174,6 +181,7 @@ const Pixels& Texture::pixels() {
 
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
+    m_clear = false;
     m_width = m_pixels.width;
     m_height = m_pixels.height;
     m_decoded = true;
@@ -202,6 +210,7 @@ void Texture::decode() {
         m_pixels = std::move(*loaded);
         m_width = m_pixels.width;
         m_height = m_pixels.height;
+        m_clear = isTransparent(m_pixels);
         return;
     }
     reportMissingAsset(m_path);
@@ -307,6 +316,7 @@ bool Texture::takeDecoded(std::optional<Pixels>& decoded) {
     decoded.reset();
     m_width = m_pixels.width;
     m_height = m_pixels.height;
+    m_clear = isTransparent(m_pixels);
     m_decoded = true;
     return true;
 }

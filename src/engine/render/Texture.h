@@ -47,6 +47,9 @@ public:
     const std::string& getName() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
     bool isPlaceholder() const { return m_placeholder; }
+    /// Whether the picture from the file, once decoded, is transparent all over: such a picture (a backdrop
+    /// that only catches taps) shows nothing, and the renderer need not take it to the device.
+    bool isClear() const { return m_clear; }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
@@ -101,6 +104,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_placeholder = false;
+    bool m_clear = false;
     bool m_decoded = false;
     Pixels m_pixels;
     Device m_device;
