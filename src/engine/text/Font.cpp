@@ -18,7 +18,7 @@ constexpr auto kGameFont = "fonts/UbuntuTitling-Bold.ttf";
 constexpr auto kRegular = "fonts/NotoSansCJK-Regular.ttc";
 constexpr auto kBold = "fonts/NotoSansCJK-Bold.ttc";
 /// The widths of lines each font keeps.
-constexpr std::size_t kWidthsKept = 4096;
+constexpr std::size_t kWidthsKept = 1024;
 
 /// The copies that the Debian font packages install, for a run without the built asset folder.
 const std::map<std::string, std::string>& installedCopies() {
