@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 
 constexpr int kPlaceholderSize = 32;
-/// The most threads that decode pictures at once, this one included.
+/// The most helper threads that decode pictures at once.
 constexpr unsigned kDecoders = 4;
 /// The most memory taken ahead for one picture: about three times the largest picture of the game.
 constexpr std::size_t kLargestRoom = std::size_t{1} << 24;
@@ -241,8 +241,8 @@ void Texture::decodeAhead(const std::vector<Texture*>& textures) {
         ahead.textures.emplace_back(texture);
         ahead.paths.push_back(texture->m_path);
         // The pictures' room is taken here and filled there: memory of the game's own thread is what every
-        // picture goes back to, not a heap of each helper's that would keep what it once held.
-        // A header that claims more than any picture of the game is left to the helper to doubt.
+        // picture goes back to, not a heap of each helper's that would keep what it once held. A header that
+        // claims more than any picture of the game is left to the helper to doubt.
         const auto width = static_cast<std::size_t>(texture->m_width);
         const auto height = static_cast<std::size_t>(texture->m_height);
         const std::size_t bytes = width * height * 4 + height;
