@@ -38,6 +38,11 @@ public:
     /// that inspects the screen listens; the drawing ones ignore it.
     enum class Content { picture, text };
     virtual void annotate(Content, const std::string&) {}
+    /// Whether the renderer takes pictures to a device, as the drawing ones do: the pictures that a frame
+    /// brings are then best decoded before it starts, several at a time.
+    virtual bool takesPictures() const { return false; }
+    /// Takes the pictures being decoded ahead to the device as each is ready, before the frame is drawn.
+    virtual void takeDecodedAhead() {}
 
     /// A textured quad: `corners` are the lower-left, lower-right, upper-left and upper-right in design points;
     /// `uv` is the texture's rectangle, from the top left, in 0 to 1. `rotated` turns the picture a quarter to

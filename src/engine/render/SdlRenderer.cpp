@@ -91,10 +91,16 @@ SDL_Texture* SdlRenderer::upload(Texture* texture) {
     if (device.handle && device.owner == m_alive && device.generation == texture->generation()) {
         return static_cast<SDL_Texture*>(device.handle);
     }
+    if (texture->isClear()) return nullptr;
     const Pixels& pixels = texture->pixels();
     if (device.held() && device.release) device.release(device.handle);
     device = {};
     if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    // Drawn, it would change no pixel: the device is spared a picture of nothing, and the frame its upload.
+    if (texture->isClear()) {
+        texture->releasePixels();
+        return nullptr;
+    }
     SDL_Texture* uploaded =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!uploaded) return nullptr;
@@ -105,6 +111,11 @@ SDL_Texture* SdlRenderer::upload(Texture* texture) {
     // The device copy is what is drawn from now on.
     texture->releasePixels();
     return uploaded;
+}
+
+void SdlRenderer::takeDecodedAhead() {
+    // One picture goes to the device while others are still being decoded.
+    while (Texture* texture = Texture::nextDecodedAhead()) upload(texture);
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {

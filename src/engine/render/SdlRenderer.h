@@ -25,6 +25,8 @@ public:
     std::optional<Rect> getScissor() const override { return m_scissor; }
     void beginTarget(Texture* target, std::optional<Color> clear, std::uint8_t clearAlpha) override;
     void endTarget() override;
+    bool takesPictures() const override { return true; }
+    void takeDecodedAhead() override;
 
     /// Starts a frame on the window: black bars around the design area.
     void beginFrame();

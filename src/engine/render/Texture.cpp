@@ -5,17 +5,48 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/PngReader.h"
 
 namespace engine {
 namespace {
 
 constexpr int kPlaceholderSize = 32;
+/// The most helper threads that decode pictures at once.
+constexpr unsigned kDecoders = 4;
+/// The most memory taken ahead for one picture: about three times the largest picture of the game.
+constexpr std::size_t kLargestRoom = std::size_t{1} << 24;
 
 std::string (*pathResolver)(const std::string&) = nullptr;
+std::uint64_t filesMadeSoFar = 0;
+
+}  // namespace
+
+/// The pictures of one frame that helpers are decoding while the frame is drawn.
+struct Texture::DecodingAhead {
+    std::vector<Ref<Texture>> textures;
+    std::vector<std::string> paths;
+    std::vector<std::vector<std::uint8_t>> room;
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<std::optional<Pixels>> decoded;
+    std::vector<bool> done;
+    std::vector<bool> handedOut;
+    std::vector<std::thread> helpers;
+};
+
+namespace {
+
+std::unique_ptr<Texture::DecodingAhead> decodingAhead;
 
 /// Reads the size from a PNG header, so that a picture can be laid out before it is decoded.
 bool readPngSize(const std::string& path, int& width, int& height) {
@@ -30,6 +61,24 @@ bool readPngSize(const std::string& path, int& width, int& height) {
     width = word(16);
     height = word(20);
     return width > 0 && height > 0 && width < 1 << 15 && height < 1 << 15;
+}
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+    std::ifstream file{path, std::ios::binary | std::ios::ate};
+    if (!file) return std::nullopt;
+    const std::streamoff size = file.tellg();
+    if (size <= 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
+bool isTransparent(const Pixels& pixels) {
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        if (pixels.rgba[i] != 0) return false;
+    }
+    return !pixels.rgba.empty();
 }
 
 Pixels placeholder() {
@@ -49,7 +98,20 @@ Pixels placeholder() {
     return pixels;
 }
 
+/// The game's own pictures, the quick way; nothing for any other file, or one that is not what it seems.
+/// Any thread may call it.
+std::optional<Pixels> loadPlain(const std::string& path, std::vector<std::uint8_t> buffer = {}) {
+    try {
+        if (const auto file = readFile(path)) return readPlainPng(*file, std::move(buffer));
+    } catch (const std::bad_alloc&) {
+        // Too large for now: the general decoder has its say.
+    }
+    return std::nullopt;
+}
+
 std::optional<Pixels> load(const std::string& path) {
+    // The general decoder decides what any other file is, or that it is broken.
+    if (auto plain = loadPlain(path)) return plain;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -90,6 +152,7 @@ std::uint8_t Pixels::alphaAt(int x, int y) const {
 Texture* Texture::createWithFile(const std::string& path) {
     auto* texture = make<Texture>();
     texture->m_path = path;
+    ++filesMadeSoFar;
     if (readPngSize(path, texture->m_width, texture->m_height)) return texture;
     // Not a PNG, or not there: decode now to learn the size.
     texture->decode();
@@ -118,6 +181,7 @@ const Pixels& Texture::pixels() {
 
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
+    m_clear = false;
     m_width = m_pixels.width;
     m_height = m_pixels.height;
     m_decoded = true;
@@ -138,6 +202,7 @@ void Texture::releasePixels() {
 }
 
 void Texture::decode() {
+    if (takeDecodedAhead()) return;
     // Decoding the same file again gives the same pixels: the generation stays, so that a copy the renderer
     // holds stays good.
     m_decoded = true;
@@ -145,6 +210,7 @@ void Texture::decode() {
         m_pixels = std::move(*loaded);
         m_width = m_pixels.width;
         m_height = m_pixels.height;
+        m_clear = isTransparent(m_pixels);
         return;
     }
     reportMissingAsset(m_path);
@@ -154,6 +220,105 @@ void Texture::decode() {
         m_width = m_pixels.width;
         m_height = m_pixels.height;
     }
+}
+
+std::uint64_t Texture::filesMade() {
+    return filesMadeSoFar;
+}
+
+void Texture::decodeAhead(const std::vector<Texture*>& textures) {
+    finishDecodingAhead();
+    std::vector<Texture*> waiting;
+    for (Texture* texture : textures) {
+        const bool onDevice = texture->m_device.held() && texture->m_device.generation == texture->m_generation;
+        if (texture->m_decoded || texture->m_path.empty() || onDevice) continue;
+        if (std::find(waiting.begin(), waiting.end(), texture) == waiting.end()) waiting.push_back(texture);
+    }
+    // One picture is decoded when it is drawn, as ever.
+    if (waiting.size() < 2) return;
+    auto& ahead = *(decodingAhead = std::make_unique<DecodingAhead>());
+    for (Texture* texture : waiting) {
+        ahead.textures.emplace_back(texture);
+        ahead.paths.push_back(texture->m_path);
+        // The pictures' room is taken here and filled there: memory of the game's own thread is what every
+        // picture goes back to, not a heap of each helper's that would keep what it once held. A header that
+        // claims more than any picture of the game is left to the helper to doubt.
+        const auto width = static_cast<std::size_t>(texture->m_width);
+        const auto height = static_cast<std::size_t>(texture->m_height);
+        const std::size_t bytes = width * height * 4 + height;
+        ahead.room.emplace_back();
+        if (bytes <= kLargestRoom) ahead.room.back().reserve(bytes);
+    }
+    ahead.decoded.resize(waiting.size());
+    ahead.done.assign(waiting.size(), false);
+    ahead.handedOut.assign(waiting.size(), false);
+    const unsigned helpers =
+        std::min({kDecoders, std::max(std::thread::hardware_concurrency(), 1U), static_cast<unsigned>(waiting.size())});
+    try {
+        for (unsigned i = 0; i < helpers; ++i) {
+            ahead.helpers.emplace_back([&ahead] {
+                for (std::size_t next = ahead.next++; next < ahead.paths.size(); next = ahead.next++) {
+                    std::optional<Pixels> pixels = loadPlain(ahead.paths[next], std::move(ahead.room[next]));
+                    const std::lock_guard lock{ahead.mutex};
+                    ahead.decoded[next] = std::move(pixels);
+                    ahead.done[next] = true;
+                    ahead.ready.notify_all();
+                }
+            });
+        }
+    } catch (const std::system_error&) {
+        // No more threads to be had: those that started decode all, and with none every picture waits to be drawn.
+        if (ahead.helpers.empty()) decodingAhead.reset();
+    }
+}
+
+Texture* Texture::nextDecodedAhead() {
+    if (!decodingAhead) return nullptr;
+    DecodingAhead& ahead = *decodingAhead;
+    std::unique_lock lock{ahead.mutex};
+    std::size_t ready = 0;
+    ahead.ready.wait(lock, [&] {
+        bool waiting = false;
+        for (ready = 0; ready < ahead.done.size(); ++ready) {
+            if (ahead.handedOut[ready]) continue;
+            if (ahead.done[ready]) return true;
+            waiting = true;
+        }
+        return !waiting;
+    });
+    if (ready == ahead.done.size()) return nullptr;
+    ahead.handedOut[ready] = true;
+    return ahead.textures[ready].get();
+}
+
+void Texture::finishDecodingAhead() {
+    if (!decodingAhead) return;
+    const std::unique_ptr<DecodingAhead> ahead = std::move(decodingAhead);
+    for (std::thread& helper : ahead->helpers) helper.join();
+    for (std::size_t i = 0; i < ahead->textures.size(); ++i) ahead->textures[i]->takeDecoded(ahead->decoded[i]);
+}
+
+bool Texture::takeDecodedAhead() {
+    if (!decodingAhead) return false;
+    DecodingAhead& ahead = *decodingAhead;
+    const auto found = std::find(ahead.textures.begin(), ahead.textures.end(), this);
+    if (found == ahead.textures.end()) return false;
+    const auto i = static_cast<std::size_t>(found - ahead.textures.begin());
+    std::unique_lock lock{ahead.mutex};
+    ahead.ready.wait(lock, [&] { return ahead.done[i]; });
+    return takeDecoded(ahead.decoded[i]);
+}
+
+bool Texture::takeDecoded(std::optional<Pixels>& decoded) {
+    if (m_decoded || !decoded) return false;
+    // As a decode when drawn: the same pixels the file always gives, so the generation stays.
+    m_pixels = std::move(*decoded);
+    decoded.reset();
+    m_width = m_pixels.width;
+    m_height = m_pixels.height;
+    m_clear = isTransparent(m_pixels);
+    m_decoded = true;
+    return true;
 }
 
 void Texture::setPathResolver(std::string (*resolve)(const std::string& name)) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     const std::string& getName() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
     bool isPlaceholder() const { return m_placeholder; }
+    /// Whether the picture from the file, once decoded, is transparent all over: such a picture (a backdrop
+    /// that only catches taps) shows nothing, and the renderer need not take it to the device.
+    bool isClear() const { return m_clear; }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
@@ -61,6 +65,18 @@ public:
 
     /// Changes whenever the pixels do, so that the renderer knows to upload them again.
     std::uint64_t generation() const { return m_generation; }
+
+    /// How many textures from files have been made: a frame that follows new ones may bring pictures to decode.
+    static std::uint64_t filesMade();
+    /// Starts helpers decoding, side by side, those of the textures that are still to be decoded before they
+    /// can be drawn; drawing one waits for its own. A file that the quick decoder does not take is decoded
+    /// when it is drawn, as ever. What is started is finished before the next start, or by
+    /// finishDecodingAhead.
+    static void decodeAhead(const std::vector<Texture*>& textures);
+    /// The next of those pictures to be ready, the first to be drawn first, once each; null after the last.
+    static Texture* nextDecodedAhead();
+    static void finishDecodingAhead();
+    struct DecodingAhead;
 
     /// How a name of the game becomes a file to open: the search paths, set by the program.
     static void setPathResolver(std::string (*resolve)(const std::string& name));
@@ -80,12 +96,15 @@ public:
 
 private:
     void decode();
+    bool takeDecodedAhead();
+    bool takeDecoded(std::optional<Pixels>& decoded);
 
     std::string m_path;
     std::string m_name;
     int m_width = 0;
     int m_height = 0;
     bool m_placeholder = false;
+    bool m_clear = false;
     bool m_decoded = false;
     Pixels m_pixels;
     Device m_device;

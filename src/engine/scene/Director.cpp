@@ -7,9 +7,30 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/ContentScale.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
+namespace {
+
+/// Draws nothing and notes the textures that a frame would draw, in order.
+class TextureCollector final : public Renderer {
+public:
+    void drawTriangles(Texture* texture, std::span<const Vertex>, std::span<const int>) override {
+        if (texture && (textures.empty() || textures.back() != texture)) textures.push_back(texture);
+    }
+    void setScissor(std::optional<Rect> box) override { m_scissor = box; }
+    std::optional<Rect> getScissor() const override { return m_scissor; }
+    void beginTarget(Texture*, std::optional<Color>, std::uint8_t) override {}
+    void endTarget() override {}
+
+    std::vector<Texture*> textures;
+
+private:
+    std::optional<Rect> m_scissor;
+};
+
+}  // namespace
 
 Director& Director::shared() {
     return *immortal<Director>();
@@ -75,14 +96,21 @@ void Director::step(float dt) {
 
 void Director::draw(Renderer& renderer) {
     const Transform identity;
-    if (!m_outgoing) {
-        if (m_running) m_running->visit(renderer, identity);
-        return;
-    }
     const float half = m_transition.duration / 2;
-    const bool firstHalf = m_transitionElapsed < half;
+    const bool firstHalf = m_outgoing && m_transitionElapsed < half;
     Scene* shown = firstHalf ? m_outgoing.get() : m_running.get();
+    // A screen that opens brings many pictures at once: they are decoded side by side, not one after another
+    // as the drawing comes to each.
+    if (shown && renderer.takesPictures() && Texture::filesMade() != m_filesSeen) {
+        m_filesSeen = Texture::filesMade();
+        TextureCollector collector;
+        shown->visit(collector, identity);
+        Texture::decodeAhead(collector.textures);
+        renderer.takeDecodedAhead();
+    }
     if (shown) shown->visit(renderer, identity);
+    Texture::finishDecodingAhead();
+    if (!m_outgoing) return;
     const float progress = half > 0 ? std::clamp(m_transitionElapsed / half, 0.f, 2.f) : 2.f;
     const float cover = firstHalf ? progress : 2 - progress;
     renderer.setScissor(std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -76,6 +77,8 @@ private:
     bool m_paused = false;
     bool m_animating = true;
     bool m_ending = false;
+    /// Texture::filesMade at the last frame that looked for pictures to decode.
+    std::uint64_t m_filesSeen = 0;
 };
 
 }  // namespace engine

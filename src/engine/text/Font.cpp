@@ -17,6 +17,8 @@ namespace {
 constexpr auto kGameFont = "fonts/UbuntuTitling-Bold.ttf";
 constexpr auto kRegular = "fonts/NotoSansCJK-Regular.ttc";
 constexpr auto kBold = "fonts/NotoSansCJK-Bold.ttc";
+/// The widths of lines each font keeps.
+constexpr std::size_t kWidthsKept = 1024;
 
 /// The copies that the Debian font packages install, for a run without the built asset folder.
 const std::map<std::string, std::string>& installedCopies() {
@@ -126,9 +128,14 @@ float Font::lineHeight() const {
 
 int Font::widthInPixels(std::string_view line) const {
     if (line.empty()) return 0;
+    std::string text(line);
+    if (const auto known = m_widths.find(text); known != m_widths.end()) return known->second;
     int width = 0, height = 0;
-    const std::string text(line);
     if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), text.c_str(), &width, &height) != 0) return 0;
+    // Shaping a line costs far more than looking it up, and lists say the same ranks, names and sums over and
+    // over. The lines kept are few enough never to matter; past them the count starts again.
+    if (m_widths.size() >= kWidthsKept) m_widths.clear();
+    m_widths.emplace(std::move(text), width);
     return width;
 }
 

@@ -42,6 +42,7 @@ private:
     float m_scale;
     int m_lineSkip;
     mutable std::unordered_map<char32_t, int> m_advances;
+    mutable std::unordered_map<std::string, int> m_widths;
 };
 
 }  // namespace engine
