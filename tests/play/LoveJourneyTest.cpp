@@ -26,7 +26,7 @@ TEST(LoveJourney, AManAloneMeetsAComputerPlayerPlaysUntilTheyMayProposeMarriesHe
     auto man = LovePlayer::start(data, 7);
     ASSERT_TRUE(man);
     man->registerLife({"みるお", "start_pin_men.png", "start_car_blue.png"});
-    man->openLobby();
+    ASSERT_TRUE(man->openLobby());
     ASSERT_TRUE(man->waitForParticipant("はるか", 10));
 
     // A computer player says no now and then; the pair plays on and asks again.
@@ -34,8 +34,8 @@ TEST(LoveJourney, AManAloneMeetsAComputerPlayerPlaysUntilTheyMayProposeMarriesHe
     int proposals = 0;
     while (VQLife::getInstance()->getMarriage() == 0 && games < 10) {
         SCOPED_TRACE(games);
-        man->invite("はるか");
-        ASSERT_TRUE(man->playStopWatch(10)) << "game " << games;
+        ASSERT_TRUE(man->invite("はるか"));
+        ASSERT_TRUE(man->playGame(10)) << "game " << games;
         ++games;
         man->idle(1);
         if (man->proposal()) {
@@ -58,8 +58,8 @@ TEST(LoveJourney, AManAloneMeetsAComputerPlayerPlaysUntilTheyMayProposeMarriesHe
             if (VQAvatar::getInstance()->getCoin() < 30) break;
             ASSERT_TRUE(man->buyTicket("はるか"));
         }
-        man->invite("はるか");
-        ASSERT_TRUE(man->playStopWatch(10));
+        ASSERT_TRUE(man->invite("はるか"));
+        ASSERT_TRUE(man->playGame(10));
         man->idle(1);
         if (man->lobby()->getChildByTag(VQGameBridalLayer::kBornTag)) break;
         man->dismissPopups();

@@ -42,11 +42,13 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         std::vector<std::string> variables = environment;
         for (char** each = environ; *each; ++each) variables.emplace_back(*each);
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (auto& variable : variables) envp.push_back(variable.data());
         envp.push_back(nullptr);
         if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = 0;
@@ -223,17 +225,11 @@ TEST(LoveTwoPlayersChild, DISABLED_Plays) {
     } else {
         player->registerLife({kWoman, "start_pin_women.png", "start_car_red.png"});
     }
-    player->openLobby();
-    const auto nextGame = [&] {
-        if (man) {
-            player->invite(kWoman);
-        } else {
-            player->accept(kMan);
-        }
-    };
+    ASSERT_TRUE(player->openLobby());
+    const auto nextGame = [&] { return man ? player->invite(kWoman) : player->accept(kMan); };
 
     if (journey == "drop") {
-        nextGame();
+        ASSERT_TRUE(nextGame());
         if (!man) {
             // Gone in the middle of the game, without a word.
             player->idle(1);
@@ -242,16 +238,15 @@ TEST(LoveTwoPlayersChild, DISABLED_Plays) {
         VQGameBridalGameFrame* game = player->game();
         ASSERT_TRUE(game);
         // The computer plays on in her place, and the game comes to its result.
-        ASSERT_TRUE(player->playStopWatch(10));
+        ASSERT_TRUE(player->playGame(10));
         EXPECT_EQ(VQSocketManager::getInstance()->getPartnerCPU(), 1);
         return;
     }
 
     int games = 0;
     while (!player->proposal() && games < 6) {
-        nextGame();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(player->playStopWatch(10)) << "game " << games;
+        ASSERT_TRUE(nextGame());
+        ASSERT_TRUE(player->playGame(10)) << "game " << games;
         ++games;
         player->idle(2);
         if (!player->proposal()) player->dismissPopups();
@@ -264,9 +259,8 @@ TEST(LoveTwoPlayersChild, DISABLED_Plays) {
     // A married pair's hearts bring a child.
     for (int more = 0; more < 3 && VQLife::getInstance()->getSon() + VQLife::getInstance()->getDoughter() == 0;
          ++more) {
-        nextGame();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(player->playStopWatch(10));
+        ASSERT_TRUE(nextGame());
+        ASSERT_TRUE(player->playGame(10));
         player->idle(2);
         player->dismissPopups();
     }

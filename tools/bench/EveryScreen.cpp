@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "api/records/VQAvatar.h"
+#include "api/records/VQLife.h"
+#include "tools/bench/LoveTime.h"
 #include "tools/player/Autoplay.h"
 
 namespace mirufo::tour {
@@ -36,6 +39,7 @@ const Screen kJobTraining = {
 /// A life's course, as it comes.
 const std::vector<Sight> kLifesCourse = {
     {"LOVE time begins", "lovetime_anim_big.png"},
+    {"LOVE time help", "tutorial_lovetime1.png"},
     {"wheel", "roulette10.png"},
     {"event", "event.png"},
     {"choice", "common_avatar_btn_a.png"},
@@ -59,9 +63,101 @@ const std::vector<Sight> kLifesCourse = {
     {"staff roll", "staff_back.png"},
 };
 
+/// LOVE time, in the lobby that the board's LOVE button opens: its help, inviting and being invited, the three
+/// games, the proposal from both sides and its two outcomes, and a child.
+const std::vector<Sight> kLoveTime = {
+    {"LOVE lobby help", "tutorial_lovetime2.png"},
+    {"LOVE invitation", "lovegame_ask_text.png"},
+    {"LOVE waiting", "married_btn_cancel.png"},
+    {"love check help", "tutorial_lovegame1.png"},
+    {"love check", "lovegame_lovecheck_btn_1.png"},
+    {"love check answers", "lovegame_lovecheck_my_answer.png"},
+    {"stopwatch help", "tutorial_lovegame2.png"},
+    {"stopwatch", "lovegame_stopwatch_start.png"},
+    {"meeting place help", "tutorial_lovegame3.png"},
+    {"meeting place", "lovegame_appointment_cafe.png"},
+    {"LOVE game result", "lovegame_intimacy.png"},
+    {"LOVE invitations", "lovegame_btn_invited_list_on.png"},
+    {"LOVE invitation received", "lovegame_invted_text.png"},
+    {"no LOVE ticket", "loveevent_btn_itemshop.png"},
+    {"proposal", "propose01_heart_text.png"},
+    {"proposal words", "propose01_word_text.png"},
+    {"proposal confirmation", "propose01_check_text.png"},
+    // Who proposes is the server's draw, and so is a computer player's answer.
+    {"proposal received", "window_avatar_propose1.png", true},
+    {"proposal answer", "propose02_answer_input_text.png", true},
+    {"proposal answer confirmation", "propose02_text.png", true},
+    {"proposal accepted", "propose_success.png"},
+    {"proposal refused", "propose_miss.png", true},
+    {"birth", "event_baby.png"},
+    {"birth animation", "event_anim_stork.png"},
+};
+
+/// Games enough for every screen of LOVE time: the three games come as the server draws them, and a child after
+/// the wedding as the hearts grow.
+constexpr int kMostLoveGames = 24;
+/// How long the stopwatch runs before she stops it.
+constexpr double kStopWatchSeconds = 10;
+/// How long a computer player may take to invite her.
+constexpr double kInvitationWait = 120;
+constexpr int kTicketCoins = 30;
+
+/// LOVE time from the quiet board until each of its screens has shown (`seen`), through the lobby: the first
+/// single participant is invited while the tickets last, and a ticket bought with coins when none is left; a
+/// computer player's invitation is accepted when one comes; a proposal is answered no until her own proposal and a
+/// no have shown. Married, she plays on with her husband for a child. Empty, or the step that did not come.
+std::string playLoveTime(Player& player, const std::function<bool(const std::string&)>& seen) {
+    LoveTime love(player);
+    if (!love.openLobby()) return love.failure();
+    const std::string partner = love.firstParticipant();
+    if (partner.empty()) return "nobody in the lobby";
+    const auto done = [&] {
+        return std::all_of(kLoveTime.begin(), kLoveTime.end(), [&](const Sight& sight) { return seen(sight.name); });
+    };
+    const VQAvatar* avatar = VQAvatar::getInstance();
+    for (int game = 0; game < kMostLoveGames && !done(); ++game) {
+        // Without a ticket she can only be invited. The computer players invite her once she has waited a while
+        // in the lobby; her partner of the last game is still busy with it.
+        const bool ticket =
+            avatar->getLoveTicket() >= 1 || (avatar->getCoin() >= kTicketCoins && love.buyTicket(partner));
+        const bool single = !VQLife::getInstance()->getMarriage();
+        const double wait = (game > 0 && !seen("LOVE invitation received")) || !ticket ? kInvitationWait : 0;
+        const std::string inviter = single ? love.awaitInvitation(wait, ticket ? partner : "") : "";
+        bool started = false;
+        if (!inviter.empty()) {
+            started = love.accept(inviter);
+            if (!started && love.failure().empty()) continue;
+        } else if (ticket) {
+            started = love.invite(partner);
+        } else {
+            // Nothing more to play with: the screens still to come wait for another life.
+            break;
+        }
+        if (!started || !love.playGame(kStopWatchSeconds)) break;
+        love.idle(1);
+        if (love.proposal()) love.propose(!seen("proposal words") || !seen("proposal refused"));
+        love.dismissPopups();
+        love.idle(1);
+    }
+    return love.failure();
+}
+
 std::string baseName(const std::string& name) {
     const auto slash = name.find_last_of('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool isHelp(const std::string& picture) {
+    return picture.starts_with("tutorial_");
+}
+
+/// A screen of LOVE time is in sight once nothing lies over it: not the game screen over a window of the lobby, nor
+/// the help page that a game opens with.
+bool inSight(const drive::Look& look, const Sight& sight) {
+    if (isHelp(sight.shows)) return true;
+    const bool help = std::any_of(look.pictures.begin(), look.pictures.end(),
+                                  [](const drive::SeenPicture& seen) { return isHelp(baseName(seen.name)); });
+    return !help && onTop(look, sight.shows);
 }
 
 }  // namespace
@@ -72,6 +168,7 @@ const std::vector<Sight>& everyScreen() {
         for (const auto* list : {&screens(), &spendingScreens(), &occasionalScreens()}) {
             for (const Screen& screen : *list) sights.push_back({screen.name, screen.shows});
         }
+        sights.insert(sights.end(), kLoveTime.begin(), kLoveTime.end());
         sights.insert(sights.end(), kLifesCourse.begin(), kLifesCourse.end());
         return sights;
     }();
@@ -93,12 +190,15 @@ Journey visitEveryScreen(Player& player, const std::function<void(const std::str
     for (const auto* list : {&screens(), &spendingScreens(), &occasionalScreens()}) {
         for (const Screen& screen : *list) menuScreens.insert(screen.name);
     }
+    std::set<std::string> loveScreens;
+    for (const Sight& sight : kLoveTime) loveScreens.insert(sight.name);
     const auto notice = [&](const drive::Look& look) {
         std::set<std::string> shown;
         for (const drive::SeenPicture& picture : look.pictures) shown.insert(baseName(picture.name));
         for (const Sight& sight : everyScreen()) {
             if (sight.shows.empty() || seen.contains(sight.name) || !shown.contains(sight.shows)) continue;
             if (menuScreens.contains(sight.name) && !opening.contains(sight.name)) continue;
+            if (loveScreens.contains(sight.name) && !inSight(look, sight)) continue;
             sighted(sight.name);
         }
     };
@@ -119,6 +219,9 @@ Journey visitEveryScreen(Player& player, const std::function<void(const std::str
             if (!returnToBoard(player)) return stop("no way back to the board from " + screen.name);
         }
     }
+    const std::string love = playLoveTime(player, [&](const std::string& name) { return seen.contains(name); });
+    if (!love.empty()) return stop("LOVE time stopped: " + love);
+    if (!returnToBoard(player)) return stop("no way back to the board from LOVE time");
     const auto lookInAtTheJobTraining = [&] {
         if (seen.contains(kJobTraining.name)) return;
         if (open(player, kJobTraining, 1)) player.wait(1);
@@ -126,6 +229,18 @@ Journey visitEveryScreen(Player& player, const std::function<void(const std::str
     };
     const drive::PlayResult life = drive::playLives(player, 1, lookInAtTheJobTraining, notice);
     if (!life.ok) return stop("the life stuck at: " + life.stuck);
+    // What her first life of LOVE time could not show (her answer to a proposal, when she married at her own
+    // proposal) the next life may.
+    const auto loveSeen = [&] {
+        return std::all_of(kLoveTime.begin(), kLoveTime.end(),
+                           [&](const Sight& sight) { return seen.contains(sight.name); });
+    };
+    if (!loveSeen()) {
+        if (!returnToBoard(player)) return stop("no way back to the board in the new life");
+        const std::string again = playLoveTime(player, [&](const std::string& name) { return seen.contains(name); });
+        if (!again.empty()) return stop("LOVE time stopped in the new life: " + again);
+        if (!returnToBoard(player)) return stop("no way back to the board from LOVE time in the new life");
+    }
     watch(nullptr);
     return journey;
 }

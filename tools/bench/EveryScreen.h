@@ -13,10 +13,13 @@ struct Sight {
     std::string name;
     /// Empty for the quiet board, which the journey names itself once the start of play is over.
     std::string shows;
+    /// Shows only when the server's draw gives it, in some journeys and not in others.
+    bool drawn = false;
 };
 
 /// Every screen of the game, in the order a new player first meets them: the start, the board's own, those the
-/// board's menus open, and those of a life's course, which come by themselves as a life is played.
+/// board's menus open, those of LOVE time, and those of a life's course, which come by themselves as a life is
+/// played.
 const std::vector<Sight>& everyScreen();
 
 /// How the journey went: the screens of `everyScreen()` it saw, in the order it saw them, and where it stopped
@@ -27,7 +30,8 @@ struct Journey {
 };
 
 /// From a new install through real taps: the registration and a new life, every screen that opens from the quiet
-/// board, and then one whole life played to the next one's start. `atSight` is called the first time each screen
+/// board, LOVE time with the computer players until each of its screens has shown, and then one whole life played
+/// to the next one's start. `atSight` is called the first time each screen
 /// of `everyScreen()` is on show, while it is.
 Journey visitEveryScreen(Player& player, const std::function<void(const std::string& name)>& atSight);
 

@@ -17,13 +17,6 @@ std::function<void(const drive::Look&)>& watcher() {
     return shown;
 }
 
-/// What the player sees now, shown to the watcher on its way.
-drive::Look lookAt(Player& player) {
-    drive::Look look = player.look();
-    if (watcher()) watcher()(look);
-    return look;
-}
-
 std::string baseName(const std::string& name) {
     const auto slash = name.find_last_of('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
@@ -105,13 +98,6 @@ std::size_t topWindow(const drive::Look& look) {
     return cover == seen.rend() ? 0 : static_cast<std::size_t>(seen.rend() - cover);
 }
 
-/// True when the picture is drawn in the top-most window.
-bool onTop(const drive::Look& look, const std::string& picture) {
-    const auto& seen = look.pictures;
-    return std::any_of(seen.begin() + static_cast<std::ptrdiff_t>(topWindow(look)), seen.end(),
-                       [&](const drive::SeenPicture& one) { return baseName(one.name) == picture; });
-}
-
 /// The button that closes the top-most window: of those drawn over its backdrop, the first of `kClosers`; else
 /// the top-most closer of all.
 const drive::SeenPicture* closer(const drive::Look& look) {
@@ -149,6 +135,16 @@ bool followTutorial(Player& player) {
 
 }  // namespace
 
+bool watching() {
+    return static_cast<bool>(watcher());
+}
+
+drive::Look lookAt(Player& player) {
+    drive::Look seen = player.look();
+    if (watcher()) watcher()(seen);
+    return seen;
+}
+
 void watch(std::function<void(const drive::Look&)> shown) {
     watcher() = std::move(shown);
 }
@@ -157,6 +153,12 @@ bool sees(const drive::Look& look, const std::string& picture) {
     const std::string wanted = baseName(picture);
     return std::any_of(look.pictures.begin(), look.pictures.end(),
                        [&](const drive::SeenPicture& seen) { return baseName(seen.name) == wanted; });
+}
+
+bool onTop(const drive::Look& look, const std::string& picture) {
+    const auto& seen = look.pictures;
+    return std::any_of(seen.begin() + static_cast<std::ptrdiff_t>(topWindow(look)), seen.end(),
+                       [&](const drive::SeenPicture& one) { return baseName(one.name) == picture; });
 }
 
 bool reads(const drive::Look& look, const std::string& text) {

@@ -14,8 +14,14 @@ using drive::Player;
 /// its pictures as it goes; empty, as by default, for none.
 void watch(std::function<void(const drive::Look&)> watcher);
 
+/// True while a watcher is set.
+bool watching();
+/// What the player sees now, shown to the watcher on its way.
+drive::Look lookAt(Player& player);
 /// True when a picture of that file name is on show.
 bool sees(const drive::Look& look, const std::string& picture);
+/// True when the picture is drawn in the top-most window: after the last picture as large as a window.
+bool onTop(const drive::Look& look, const std::string& picture);
 bool sees(Player& player, const std::string& picture);
 /// True when that text is on show, whole.
 bool reads(const drive::Look& look, const std::string& text);

@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
     const std::set<std::string> seen(journey.seen.begin(), journey.seen.end());
     for (const tour::Sight& sight : tour::everyScreen()) {
         if (seen.contains(sight.name)) continue;
+        if (sight.drawn) {
+            std::cout << "not drawn this time: " << sight.name << " (" << sight.shows << ")\n";
+            continue;
+        }
         std::cout << "never showed: " << sight.name << " (" << sight.shows << ")\n";
         whole = false;
     }
