@@ -151,8 +151,8 @@ bool isHelp(const std::string& picture) {
     return picture.starts_with("tutorial_");
 }
 
-/// A screen of LOVE time is in sight once nothing lies over it: not the game screen over a window of the lobby, nor
-/// the help page that a game opens with.
+/// A screen of the start or of LOVE time is in sight once nothing lies over it: not the next window of the start, nor
+/// the game screen over a window of the lobby, nor the help page that a game opens with.
 bool inSight(const drive::Look& look, const Sight& sight) {
     if (isHelp(sight.shows)) return true;
     const bool help = std::any_of(look.pictures.begin(), look.pictures.end(),
@@ -192,13 +192,18 @@ Journey visitEveryScreen(Player& player, const std::function<void(const std::str
     }
     std::set<std::string> loveScreens;
     for (const Sight& sight : kLoveTime) loveScreens.insert(sight.name);
+    // The start's windows come one over another: each counts once it is the one in front.
+    std::set<std::string> startScreens;
+    for (const Sight& sight : kStart) startScreens.insert(sight.name);
     const auto notice = [&](const drive::Look& look) {
         std::set<std::string> shown;
         for (const drive::SeenPicture& picture : look.pictures) shown.insert(baseName(picture.name));
         for (const Sight& sight : everyScreen()) {
             if (sight.shows.empty() || seen.contains(sight.name) || !shown.contains(sight.shows)) continue;
             if (menuScreens.contains(sight.name) && !opening.contains(sight.name)) continue;
-            if (loveScreens.contains(sight.name) && !inSight(look, sight)) continue;
+            if ((loveScreens.contains(sight.name) || startScreens.contains(sight.name)) && !inSight(look, sight)) {
+                continue;
+            }
             sighted(sight.name);
         }
     };

@@ -74,6 +74,8 @@ bool registerPlayer(Player& player, const std::string& nickname) {
     if (sees(player, "tutorial_start.png")) {
         player.tap({240, 160});
         player.wait(0.5);
+        // The entry, in sight now that the help has gone, before anything is typed into it.
+        lookAt(player);
     }
     player.tap({240, 186});
     if (!player.type(nickname) || !player.press("common_game_btn_next.png")) return false;

@@ -24,7 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace tour = mirufo::tour;
 
-constexpr double kSettle = 0.6;
+/// Long enough for a help page's fade, the slowest way in of a screen.
+constexpr double kSettle = 1.1;
 
 std::string fileName(int number, std::string name) {
     for (char& c : name) {
