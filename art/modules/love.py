@@ -823,7 +823,7 @@ def proposal_assets():
               heart=150),
         Caption("propose01_text.png", (170, 22), "さんにプロポーズする？", style="pink"),
         Caption("propose01_heart_text.png", (250, 22), "ハートがいっぱいになったよ！", style="orange"),
-        Drawn("window_avatar_propose.png", (220, 110), paint_couple, emoji="💑", extra="💍"),
+        Drawn("window_avatar_propose.png", (220, 110), paint_couple, emoji="👩\u200d❤\ufe0f\u200d👨", extra="💍"),
         Drawn("window_avatar_propose1.png", (170, 60), paint_couple, emoji="💐", extra="💕"),
         Caption("propose01_word_text.png", (260, 24), "プロポーズの言葉をえらんでね", style="pink"),
         Caption("propose01_check_text.png", (260, 24), "この言葉でプロポーズする？", style="pink"),
