@@ -178,3 +178,22 @@ def drop_shadow(ctx, draw_path, offset=2.0, alpha=0.22, hex_colour="#3B2418"):
     colour(ctx, hex_colour, alpha)
     ctx.fill()
     ctx.restore()
+
+
+def name_band(ctx, size, light, edge):
+    """The band behind a book entry's name. The name starts 5 points left of the band with its "【", so the band
+    has no edge on its left: it fades in under the bracket, and its outline starts after it."""
+    w, h = size
+    band = (0, 2.5, w - 1, h - 5)
+    fade = cairo.LinearGradient(3, 0, 16, 0)
+    fade.add_color_stop_rgba(0, 1, 1, 1, 0)
+    fade.add_color_stop_rgba(1, 1, 1, 1, 1)
+    ctx.push_group()
+    rounded_rect(ctx, *band, band[3] / 2)
+    ctx.set_source(vertical_gradient(band[1], band[1] + band[3], "#FFFFFF", light))
+    ctx.fill_preserve()
+    colour(ctx, edge)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    ctx.pop_group_to_source()
+    ctx.mask(fade)

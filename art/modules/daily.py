@@ -364,28 +364,8 @@ def property_assets():
         Drawn("status_back.png", (275, 75), paint_row, row_style="cream"),
         Drawn("book_back.png", (W, H), paint_book_back),
         Caption("book.png", (140, 26), "物件図鑑", style="mint"),
-        Drawn("book_name_back.png", (170, 18), paint_name_plate),
+        Drawn("book_name_back.png", (170, 18), draw.name_band, light="#DDF3E6", edge="#5DB58A"),
     ]
-
-
-def paint_name_plate(ctx, size):
-    """The band behind a book entry's name. The name starts 5 points left of the band with its "【", so the band
-    has no edge on its left: it fades in under the bracket, and its outline starts after it."""
-    import cairo
-    w, h = size
-    band = (0, 2.5, w - 1, h - 5)
-    fade = cairo.LinearGradient(3, 0, 16, 0)
-    fade.add_color_stop_rgba(0, 1, 1, 1, 0)
-    fade.add_color_stop_rgba(1, 1, 1, 1, 1)
-    ctx.push_group()
-    draw.rounded_rect(ctx, *band, band[3] / 2)
-    ctx.set_source(draw.vertical_gradient(band[1], band[1] + band[3], "#FFFFFF", "#DDF3E6"))
-    ctx.fill_preserve()
-    draw.colour(ctx, "#5DB58A")
-    ctx.set_line_width(1.5)
-    ctx.stroke()
-    ctx.pop_group_to_source()
-    ctx.mask(fade)
 
 
 def assets():

@@ -375,26 +375,6 @@ def paint_take_off(ctx, size, part):
     draw.caption(ctx, "ぬぐ", (8, h - 30, w - 16, 22), 18, WHITE, "#D23F78", 2.2)
 
 
-def paint_name_plate(ctx, size):
-    """The band behind a book entry's name. The name starts 5 points left of the band with its "【", so the band
-    has no edge on its left: it fades in under the bracket, and its outline starts after it."""
-    import cairo
-    w, h = size
-    band = (0, 2.5, w - 1, h - 5)
-    fade = cairo.LinearGradient(3, 0, 16, 0)
-    fade.add_color_stop_rgba(0, 1, 1, 1, 0)
-    fade.add_color_stop_rgba(1, 1, 1, 1, 1)
-    ctx.push_group()
-    draw.rounded_rect(ctx, *band, band[3] / 2)
-    ctx.set_source(draw.vertical_gradient(band[1], band[1] + band[3], "#FFFFFF", "#E9E2FF"))
-    ctx.fill_preserve()
-    draw.colour(ctx, "#9A82E0")
-    ctx.set_line_width(1.5)
-    ctx.stroke()
-    ctx.pop_group_to_source()
-    ctx.mask(fade)
-
-
 def paint_book_page(ctx, size, side):
     w, h = size
     ctx.rectangle(0, 0, w, h)
@@ -428,7 +408,7 @@ def room_trophy_assets():
         EdgeButton("room_btn_item_on.png", (120, 46), "くつ", (0, 12, 0), style="sky", icon="👟"),
         Drawn("item_takeoff_body.png", ITEM_SIZE, paint_take_off, part="body"),
         Drawn("item_takeoff_foot.png", ITEM_SIZE, paint_take_off, part="foot"),
-        Drawn("trophy_name_back.png", (170, 18), paint_name_plate),
+        Drawn("trophy_name_back.png", (170, 18), draw.name_band, light="#E9E2FF", edge="#9A82E0"),
         Drawn("book_paper_l.png", (221, 281), paint_book_page, side="l"),
         Drawn("book_paper_r.png", (221, 281), paint_book_page, side="r"),
     ]
