@@ -23,12 +23,6 @@ constexpr int kLate = 3;
 /// What the allocator may keep, in bytes, without anything having leaked.
 constexpr std::size_t kMemorySlack = 5 << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryMeans = false;  // freed memory waits in quarantine
-#else
-constexpr bool kMemoryMeans = true;
-#endif
-
 /// The most of the settled lives and the least of the last ones: a leak of even one object a life shows, while a
 /// life that happens to end with a popup on show does not.
 template <class T>

@@ -17,12 +17,6 @@ constexpr int kSettledRound = 2;
 /// What the allocator may keep of a round, in bytes, without anything having leaked.
 constexpr std::size_t kMemorySlack = 2 << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryMeans = false;  // freed memory waits in quarantine
-#else
-constexpr bool kMemoryMeans = true;
-#endif
-
 TEST(ScreensAgain, EachOpensEveryTimeAndTheRoundsLeaveNothingBehind) {
     const std::uint64_t seed = runSeed(21);
     SCOPED_TRACE("replay with MIRUFO_SEED=" + std::to_string(seed));

@@ -9,7 +9,6 @@
 #include "api/records/VQFriends.h"
 #include "api/records/VQLife.h"
 #include "api/records/VQRoulette.h"
-#include "app/scenes/VQTitleScene.h"
 #include "app/widgets/VQGameWindow.h"
 #include "app/widgets/VQRouletteLayer.h"
 #include "events/VQGameEventLayer.h"
@@ -162,12 +161,7 @@ TEST_F(EventScreen, ARefusedOrFailedSelectionOffersTheWayBackToTheTitle) {
     player->wait(0.3);
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
     // The board leaves the scene, and the title logs in again.
-    EXPECT_TRUE(waitUntil([] {
-        bool title = false;
-        engine::Director::shared().getRunningScene()->walk(
-            [&](engine::Node& node) { title = title || dynamic_cast<VQTitleScene*>(&node); });
-        return title;
-    }));
+    EXPECT_TRUE(waitUntil([this] { return atTheTitle(); }));
 }
 
 TEST_F(EventScreen, ARouletteStopsOnItsNumberAndThenAsksForTheOutcome) {

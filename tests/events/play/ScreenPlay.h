@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/menu/VQAvatarLayer.h"
+#include "app/scenes/VQTitleScene.h"
 #include "app/widgets/VQAvatarGetItemLayer.h"
+#include "engine/scene/Director.h"
 #include "tests/board-turn/TurnPlay.h"
 
 namespace mirufo::test {
@@ -29,6 +31,14 @@ protected:
 
     bool onBoard(KelKit::KELView* screen) const {
         return board->getCurrentView() == screen || board->getLayerWithTag(screen->getTag()) == screen;
+    }
+
+    /// Whether the board has left the scene for the title, which logs in again.
+    bool atTheTitle() const {
+        bool title = false;
+        engine::Director::shared().getRunningScene()->walk(
+            [&](engine::Node& node) { title = title || dynamic_cast<VQTitleScene*>(&node); });
+        return title;
     }
 
     /// The reward popups that wait on the main menu, the shown one first.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "api/records/VQLife.h"
-#include "app/scenes/VQTitleScene.h"
 #include "app/widgets/VQRouletteLayer.h"
 #include "board/VQGameMap.h"
 #include "settlement/VQGameKiroLayer.h"
@@ -40,6 +39,11 @@ protected:
         VQGameKiroLayer* screen = VQGameKiroLayer::createWithKiro();
         screen->setTag(VQGameLayer::kActionViewTag);
         return show(screen);
+    }
+    /// The intro goes on at a tap anywhere.
+    void passIntro() {
+        player->tap({240, 200});
+        player->wait(0.2);
     }
     std::string jobs(int tutorial) const {
         char text[1024];
@@ -83,8 +87,7 @@ TEST_F(Crossroads, ASchoolEntranceFixesTheSchoolsAndKeepsTheCurrentChoiceWhereTh
     engine::Ref<VQGameKiroLayer> screen = crossroads(kSchools, 1);
     EXPECT_TRUE(readsText("入学先を決定します。"));
     EXPECT_TRUE(readsText("こども"));
-    player->tap({240, 200});
-    player->wait(0.2);
+    passIntro();
     ASSERT_EQ(screen->getStep(), VQGameKiroLayer::kStepSockets);
     const char* names[] = {"高校", "進学校", "スポーツ高校", "芸術学校", "こども", "こども"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(socketName(screen, i + 1), names[i]);
@@ -110,8 +113,7 @@ TEST_F(Crossroads, ASchoolEntranceFixesTheSchoolsAndKeepsTheCurrentChoiceWhereTh
 
 TEST_F(Crossroads, UniformsGoIntoTheChosenSocketComeOutAgainAndAShortfallIsTold) {
     engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 2);
-    player->tap({240, 200});
-    player->wait(0.2);
+    passIntro();
     tapSocket(screen, 3);
     EXPECT_EQ(screen->getChosenSocket(), 2);
     tapCell(screen, 0);
@@ -134,8 +136,7 @@ TEST_F(Crossroads, UniformsGoIntoTheChosenSocketComeOutAgainAndAShortfallIsTold)
 
 TEST_F(Crossroads, TheStripKeepsOneCellForEachSocketAndFreezesOnlyWhenTold) {
     engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 3);
-    player->tap({240, 200});
-    player->wait(0.2);
+    passIntro();
     auto* strip = screen->getStepView()->getChildByTag<VQGameKiroItemList>(VQGameKiroLayer::kListTag);
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->getArrCells().size(), 2u);
@@ -180,8 +181,7 @@ TEST_F(Crossroads, TheTutorialLeadsThroughItsPagesToTheResultInTheNewUniform) {
     ASSERT_EQ(g_oKiro.getItemData().size(), 4u);
     EXPECT_EQ(g_oKiro.getItemData()[0]->getItemID(), 21);
     shot("crossroads_intro.png");
-    player->tap({240, 200});
-    player->wait(0.2);
+    passIntro();
     EXPECT_EQ(tutorialPage(screen), 0);
     // No reload while the tutorial runs, and no socket is marked before the tutorial has one tapped.
     EXPECT_EQ(screen->getStepView()->getChildByTag(VQGameKiroLayer::kReloadTag), nullptr);
@@ -260,8 +260,7 @@ TEST_F(Crossroads, KeepingTheJobSendsNoJobsAndSaysSo) {
     VQLife::getInstance()->setJob("パン屋さん");
     VQLife::getInstance()->setJobID(11);
     engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 4);
-    player->tap({240, 200});
-    player->wait(0.2);
+    passIntro();
     ASSERT_TRUE(player->press("kiro_btn_change.png"));
     player->wait(0.2);
     EXPECT_TRUE(readsText("転職せず、この職業で進めます"));
@@ -280,8 +279,7 @@ TEST_F(Crossroads, AnUnknownAnswerStopsTheWheelWithTheRefusalAndItsOkReloads) {
     answerSelection(R"({"status":"WAIT"})");
     answer("/onAction.api", std::string(R"({"status":"OK","kiro":)") + jobs(0) + "}");
     engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 3);
-    player->tap({240, 200});
-    player->wait(0.2);
+    passIntro();
     ASSERT_TRUE(player->press("kiro_btn_roulette.png"));
     player->wait(0.2);
     fling();
@@ -295,8 +293,7 @@ TEST_F(Crossroads, AnUnknownAnswerStopsTheWheelWithTheRefusalAndItsOkReloads) {
 TEST_F(Crossroads, AFailedReloadOffersOnlyTheWayBackToTheTitle) {
     answer("/onAction.api", R"({"status":"NG"})");
     engine::Ref<VQGameKiroLayer> screen = crossroads(jobs(0), 3);
-    player->tap({240, 200});
-    player->wait(0.2);
+    passIntro();
     ASSERT_TRUE(player->press("event_shop_btn_reload.png"));
     player->wait(0.3);
     EXPECT_TRUE(readsText("予期せぬエラーが発生しました。[3002]"));
@@ -306,12 +303,7 @@ TEST_F(Crossroads, AFailedReloadOffersOnlyTheWayBackToTheTitle) {
     player->wait(0.2);
     EXPECT_TRUE(readsText("予期せぬエラーが発生しました。[3002]"));
     ASSERT_TRUE(player->press("propose_btn_ok.png"));
-    EXPECT_TRUE(waitUntil([] {
-        bool title = false;
-        engine::Director::shared().getRunningScene()->walk(
-            [&](engine::Node& node) { title = title || dynamic_cast<VQTitleScene*>(&node); });
-        return title;
-    }));
+    EXPECT_TRUE(waitUntil([this] { return atTheTitle(); }));
 }
 
 }  // namespace
