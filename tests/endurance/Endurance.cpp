@@ -27,21 +27,6 @@ double soakFactor() {
     return factor > 1 ? factor : 1;
 }
 
-std::unique_ptr<Player> startPlayer(const host::Options& options) {
-    std::string error;
-    auto player = Player::start(options, error);
-    EXPECT_TRUE(player) << error;
-    return player;
-}
-
-std::unique_ptr<Player> startPlayer(const std::filesystem::path& data, std::uint64_t seed) {
-    host::Options options;
-    options.dataDir = data.string();
-    options.assetDir = MIRUFO_ASSET_DIR;
-    options.seed = seed;
-    return startPlayer(options);
-}
-
 std::vector<std::string> missingAssets(Player& player) {
     return player.look().missing;
 }

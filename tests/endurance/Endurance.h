@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/StartPlayer.h"
 #include "tools/bench/Tour.h"
 
 namespace mirufo::test {
@@ -24,12 +25,6 @@ inline constexpr bool kMemoryMeans = true;
 std::uint64_t runSeed(std::uint64_t fallback);
 /// How far a run goes: MIRUFO_SOAK (a factor, 1 by default and at least) times the short run that CI makes.
 double soakFactor();
-
-/// The game on the local server, from a data folder; null, with the reason in the test's failure, when it
-/// cannot start.
-std::unique_ptr<Player> startPlayer(const std::filesystem::path& data, std::uint64_t seed);
-/// Starts the game on those options.
-std::unique_ptr<Player> startPlayer(const host::Options& options);
 
 /// Assets asked for and not found since the start.
 std::vector<std::string> missingAssets(Player& player);

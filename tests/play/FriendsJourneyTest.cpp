@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/player/Player.h"
 
@@ -41,13 +42,8 @@ bool waitFor(Player& player, const std::string& picture, double limit = 30) {
 
 TEST(FriendsJourney, ANewPlayerAddsAComputerPlayerByCodeAndMeetsItInTheHubAndTheRanking) {
     mirufo::test::TemporaryFolder folder;
-    mirufo::host::Options options;
-    options.dataDir = (folder / "data").string();
-    options.assetDir = MIRUFO_ASSET_DIR;
-    options.seed = 5;
-    std::string error;
-    auto player = Player::start(options, error);
-    ASSERT_TRUE(player) << error;
+    auto player = mirufo::test::startPlayer(folder / "data", 5);
+    ASSERT_TRUE(player);
 
     ASSERT_TRUE(waitFor(*player, "start_text_name.png"));
     if (sees(player->look(), "tutorial_start.png")) {

@@ -14,6 +14,7 @@
 #include "board/VQGameLayer.h"
 #include "engine/text/DigitLabel.h"
 #include "engine/text/Label.h"
+#include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "toolkit/views/KELStringUtil.h"
 #include "tools/player/Autoplay.h"
@@ -61,13 +62,8 @@ TEST(LifeJourney, TwoLivesThroughEveryScreenWithTheHeaderAgreeingWithTheServerAt
     fs::create_directories(data);
     // The gacha's tutorial after the first turn is the shop's journey; this one leaves it out.
     std::ofstream(data / "settings.json") << R"({"tutorial_gacha": true})";
-    mirufo::host::Options options;
-    options.dataDir = data.string();
-    options.assetDir = MIRUFO_ASSET_DIR;
-    options.seed = 5;
-    std::string error;
-    auto player = mirufo::drive::Player::start(options, error);
-    ASSERT_TRUE(player) << error;
+    auto player = mirufo::test::startPlayer(data, 5);
+    ASSERT_TRUE(player);
 
     int turns = 0, disagreements = 0;
     std::set<std::string> jobs;

@@ -7,6 +7,7 @@
 
 #include <picojson.h>
 
+#include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/player/Autoplay.h"
 #include "tools/player/Player.h"
@@ -17,14 +18,7 @@ namespace fs = std::filesystem;
 using mirufo::drive::Player;
 
 std::unique_ptr<Player> startPlayer(const fs::path& data) {
-    mirufo::host::Options options;
-    options.dataDir = data.string();
-    options.assetDir = MIRUFO_ASSET_DIR;
-    options.seed = 11;
-    std::string error;
-    auto player = Player::start(options, error);
-    EXPECT_TRUE(player) << error;
-    return player;
+    return mirufo::test::startPlayer(data, 11);
 }
 
 /// The life of the one player of the server's state.

@@ -11,6 +11,7 @@
 #include <picojson.h>
 
 #include "desktop/host/LocalServer.h"
+#include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/player/Player.h"
 
@@ -21,14 +22,7 @@ using mirufo::drive::Look;
 using mirufo::drive::Player;
 
 std::unique_ptr<Player> startPlayer(const fs::path& data) {
-    mirufo::host::Options options;
-    options.dataDir = data.string();
-    options.assetDir = MIRUFO_ASSET_DIR;
-    options.seed = 7;
-    std::string error;
-    auto player = Player::start(options, error);
-    EXPECT_TRUE(player) << error;
-    return player;
+    return mirufo::test::startPlayer(data, 7);
 }
 
 std::string baseName(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "desktop/platform/DesktopDialog.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "engine/text/Label.h"
+#include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "toolkit/views/KELButtonView.h"
 #include "tools/bench/Tour.h"
@@ -44,13 +45,8 @@ bool tapDialogButton(Player& player, int index) {
 
 TEST(StoreJourney, CallingAPaymentOffSaysNothingAndTheNextOnePaysTheCoins) {
     mirufo::test::TemporaryFolder folder;
-    mirufo::host::Options options;
-    options.dataDir = (folder / "data").string();
-    options.assetDir = MIRUFO_ASSET_DIR;
-    options.seed = 3;
-    std::string error;
-    auto player = Player::start(options, error);
-    ASSERT_TRUE(player) << error;
+    auto player = mirufo::test::startPlayer(folder / "data", 3);
+    ASSERT_TRUE(player);
     ASSERT_TRUE(tour::reachBoard(*player, "みるこ"));
     const int coins = VQAvatar::getInstance()->getCoin();
     ASSERT_TRUE(tour::open(*player, tour::screen("coin shop")));

@@ -14,6 +14,7 @@
 #include "engine/net/InMemoryHttp.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/player/Player.h"
 
@@ -36,13 +37,8 @@ struct Answers : engine::Object, VQAPIDelegate {
 class BoardPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::Options options;
-        options.dataDir = (m_folder / "data").string();
-        options.assetDir = MIRUFO_ASSET_DIR;
-        options.seed = 7;
-        std::string error;
-        player = drive::Player::start(options, error);
-        ASSERT_TRUE(player) << error;
+        player = startPlayer(m_folder / "data", 7);
+        ASSERT_TRUE(player);
         // The local server that the player runs in memory.
         g_oAPI.setServerURL("http://local.mirufo.invalid");
         // Nothing to show at the start of play, and no news: the board is left to itself.

@@ -9,6 +9,7 @@
 #include "app/widgets/VQRouletteLayer.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
+#include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/player/Player.h"
 
@@ -46,13 +47,8 @@ int numberUnderNeedle(float angle, int type) {
 class WheelPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::Options options;
-        options.dataDir = (m_folder / "data").string();
-        options.assetDir = MIRUFO_ASSET_DIR;
-        options.seed = 3;
-        std::string error;
-        player = drive::Player::start(options, error);
-        ASSERT_TRUE(player) << error;
+        player = startPlayer(m_folder / "data", 3);
+        ASSERT_TRUE(player);
         scene = engine::Scene::create();
         engine::Director::shared().replaceScene(scene);
         player->wait(0.1);
