@@ -8,26 +8,15 @@
 
 #include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/bench/Tour.h"
 #include "tools/player/Player.h"
 
 namespace {
 
 using mirufo::drive::Look;
 using mirufo::drive::Player;
-
-std::string baseName(const std::string& name) {
-    const auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-bool sees(const Look& look, const std::string& picture) {
-    return std::any_of(look.pictures.begin(), look.pictures.end(),
-                       [&](const auto& seen) { return baseName(seen.name) == picture; });
-}
-
-bool reads(const Look& look, const std::string& text) {
-    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
-}
+using mirufo::tour::reads;
+using mirufo::tour::sees;
 
 bool waitFor(Player& player, const std::string& picture, double limit = 30) {
     for (double waited = 0; waited < limit; waited += 0.1) {
