@@ -1334,14 +1334,305 @@ def costume_assets():
 
 
 # ---- Every other item ------------------------------------------------------------------------------------------
+#
+# An item that an emoji shows as it is named is that emoji; the others are drawn here, in the emoji's manner: soft
+# gradients and an edge of a deeper shade, no ink outline.
 
-ITEM_EMOJI = {
-    101: "👟", 102: "🩴", 103: "👠", 104: "🥾", 105: "🛼",
-    201: "🎫", 202: "🧃", 203: "📘", 204: "🌸", 205: "🪶", 206: "🎁",
-    301: "🧵", 302: "🎀", 303: "🧶", 304: "🔘", 305: "🌟",
+def shaded(ctx, y0, y1, top, bottom, edge, width=2.2):
+    ctx.set_source(draw.vertical_gradient(y0, y1, top, bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, edge)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def shine(ctx, x, y, w, h, alpha=0.55):
+    draw.rounded_rect(ctx, x, y, w, h, min(w, h) / 2)
+    draw.colour(ctx, WHITE, alpha)
+    ctx.fill()
+
+
+def paint_geta(ctx, size):
+    """A pair of wooden clogs seen from above, their red thongs tied between the toes."""
+    for x, y in ((8, 14), (42, 8)):
+        w, h = 30, 58
+        # The clog's thickness and its teeth show below its top.
+        draw.rounded_rect(ctx, x, y + 6, w, h, 12)
+        shaded(ctx, y + 6, y + h + 6, "#8A5A30", "#5A3418", "#3A2210", 1.6)
+        draw.rounded_rect(ctx, x, y, w, h, 12)
+        shaded(ctx, y, y + h, "#F2CF98", "#DDA865", "#A8703F")
+        ctx.set_line_width(1)
+        draw.colour(ctx, "#C48A4E", 0.6)
+        for gx in (x + 8, x + 15, x + 22):
+            ctx.move_to(gx, y + 6)
+            ctx.curve_to(gx - 2, y + 20, gx + 2, y + 38, gx, y + h - 6)
+        ctx.stroke()
+        cx, knot = x + w / 2, y + 13
+        ctx.new_path()
+        ctx.move_to(x + 3, y + 36)
+        ctx.curve_to(x + 4, y + 22, cx - 4, knot + 2, cx, knot)
+        ctx.curve_to(cx + 4, knot + 2, x + w - 4, y + 22, x + w - 3, y + 36)
+        draw.colour(ctx, "#A81E2A")
+        ctx.set_line_width(7)
+        ctx.stroke_preserve()
+        draw.colour(ctx, "#E84A52")
+        ctx.set_line_width(4.4)
+        ctx.stroke()
+        ctx.new_path()
+        ctx.arc(cx, knot, 3.6, 0, 2 * math.pi)
+        shaded(ctx, knot - 4, knot + 4, "#FF7A80", "#D82E3A", "#A81E2A", 1.4)
+
+
+def slipper_outline(ctx):
+    """A high-heeled slipper, toe to the left."""
+    ctx.new_path()
+    ctx.move_to(8, 60)
+    ctx.curve_to(8, 50, 18, 46, 28, 46)
+    ctx.curve_to(38, 46, 46, 42, 54, 30)
+    ctx.curve_to(58, 22, 68, 20, 72, 26)
+    ctx.line_to(72, 38)
+    ctx.line_to(68, 68)
+    ctx.line_to(63, 68)
+    ctx.line_to(63, 44)
+    ctx.curve_to(54, 54, 44, 62, 30, 64)
+    ctx.curve_to(20, 66, 8, 66, 8, 60)
+    ctx.close_path()
+
+
+def paint_glass_slipper(ctx, size):
+    """A slipper of clear, pale blue glass, with its shine and a sparkle."""
+    slipper_outline(ctx)
+    ctx.set_source(draw.vertical_gradient(20, 68, "#F2FBFF", "#9BD8F2"))
+    ctx.fill_preserve()
+    draw.colour(ctx, "#5AAED6")
+    ctx.set_line_width(2.4)
+    ctx.stroke()
+    # The opening, seen from above the heel.
+    ctx.new_path()
+    ctx.move_to(30, 50)
+    ctx.curve_to(40, 48, 50, 40, 57, 30)
+    ctx.curve_to(61, 25, 67, 25, 68, 30)
+    ctx.curve_to(62, 42, 48, 54, 30, 54)
+    ctx.close_path()
+    draw.colour(ctx, "#6FC0E6", 0.55)
+    ctx.fill()
+    ctx.new_path()
+    ctx.move_to(14, 56)
+    ctx.curve_to(18, 51, 24, 50, 30, 50)
+    draw.colour(ctx, WHITE, 0.9)
+    ctx.set_line_width(2.6)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+    ctx.move_to(66, 44)
+    ctx.line_to(65, 62)
+    ctx.stroke()
+    for x, y, r in ((20, 24, 7), (33, 14, 4.5), (70, 10, 5)):
+        draw.star(ctx, x, y, r, r * 0.32, points=4)
+        draw.colour(ctx, "#7CCBF0")
+        ctx.fill()
+
+
+def paint_rain_boot(ctx, size):
+    """A yellow rubber boot standing in a puddle."""
+    ctx.save()
+    ctx.translate(40, 70)
+    ctx.scale(1, 0.22)
+    ctx.new_path()
+    ctx.arc(0, 0, 34, 0, 2 * math.pi)
+    ctx.restore()
+    draw.colour(ctx, "#8ECFF2", 0.8)
+    ctx.fill()
+    ctx.new_path()
+    ctx.move_to(22, 10)
+    ctx.line_to(50, 10)
+    ctx.line_to(50, 46)
+    ctx.curve_to(62, 46, 70, 52, 70, 60)
+    ctx.line_to(70, 66)
+    ctx.line_to(20, 66)
+    ctx.line_to(22, 10)
+    ctx.close_path()
+    shaded(ctx, 10, 66, "#FFE66B", "#FFC21A", "#C48A00")
+    draw.rounded_rect(ctx, 18, 62, 54, 7, 3)
+    shaded(ctx, 62, 69, "#7A5A3A", "#5A3E24", "#3A2616", 1.6)
+    draw.rounded_rect(ctx, 19, 7, 34, 9, 4)
+    shaded(ctx, 7, 16, "#FFF1A8", "#FFD84A", "#C48A00", 1.8)
+    shine(ctx, 26, 20, 5, 34)
+    for x, y in ((8, 30), (62, 22)):
+        ctx.new_path()
+        ctx.move_to(x, y - 7)
+        ctx.curve_to(x + 5, y, x + 4, y + 5, x, y + 5)
+        ctx.curve_to(x - 4, y + 5, x - 5, y, x, y - 7)
+        draw.colour(ctx, "#43B3F5")
+        ctx.fill()
+
+
+def paint_energy_drink(ctx, size):
+    """A small brown bottle of the tonic that keeps one going, a gold cap and its label."""
+    draw.rounded_rect(ctx, 31, 6, 18, 10, 2.5)
+    shaded(ctx, 6, 16, "#FFE98A", "#E0A800", "#A87A00", 1.8)
+    ctx.new_path()
+    ctx.move_to(33, 15)
+    ctx.line_to(47, 15)
+    ctx.curve_to(47, 24, 58, 24, 58, 32)
+    ctx.line_to(58, 70)
+    ctx.curve_to(58, 74, 56, 75, 52, 75)
+    ctx.line_to(28, 75)
+    ctx.curve_to(24, 75, 22, 74, 22, 70)
+    ctx.line_to(22, 32)
+    ctx.curve_to(22, 24, 33, 24, 33, 15)
+    ctx.close_path()
+    shaded(ctx, 15, 75, "#B8672A", "#6E340E", "#4A2008")
+    ctx.rectangle(22, 36, 36, 26)
+    draw.colour(ctx, "#FFF4D6")
+    ctx.fill()
+    ctx.rectangle(22, 40, 36, 18)
+    draw.colour(ctx, "#E0453A")
+    ctx.fill()
+    draw.caption(ctx, "元気", (23, 40, 34, 18), 13, WHITE, "#A81E2A", 1.4)
+    shine(ctx, 26, 20, 4, 14, 0.45)
+    shine(ctx, 26, 64, 4, 8, 0.35)
+
+
+def paint_perfume(ctx, size):
+    """A round bottle of pink scent with a gold collar, and the bulb that sprays it."""
+    # The bulb and its tube, behind the bottle's neck.
+    ctx.move_to(44, 22)
+    ctx.curve_to(54, 22, 58, 18, 62, 24)
+    draw.colour(ctx, "#B27A05")
+    ctx.set_line_width(2.2)
+    ctx.stroke()
+    ctx.new_path()
+    ctx.arc(66, 30, 8, 0, 2 * math.pi)
+    shaded(ctx, 22, 38, "#FFA8C8", "#E0508A", "#B0306A", 1.6)
+    ctx.move_to(68, 38)
+    ctx.line_to(70, 48)
+    draw.colour(ctx, "#FFD23F")
+    ctx.set_line_width(2)
+    ctx.stroke()
+    draw.rounded_rect(ctx, 30, 12, 16, 8, 2)
+    shaded(ctx, 12, 20, "#FFF1A8", "#E0A800", "#A87A00", 1.6)
+    draw.rounded_rect(ctx, 27, 19, 22, 8, 2)
+    shaded(ctx, 19, 27, "#FFE98A", "#D49A00", "#A87A00", 1.6)
+    ctx.new_path()
+    ctx.arc(38, 50, 24, 0, 2 * math.pi)
+    ctx.set_source(draw.vertical_gradient(26, 74, "#FFE3EF", "#FFB3D1"))
+    ctx.fill_preserve()
+    draw.colour(ctx, "#D23F78")
+    ctx.set_line_width(2.2)
+    ctx.stroke()
+    # The scent inside, below its level.
+    ctx.save()
+    ctx.arc(38, 50, 22, 0, 2 * math.pi)
+    ctx.clip()
+    ctx.rectangle(10, 52, 60, 30)
+    ctx.set_source(draw.vertical_gradient(52, 74, "#FF8FBF", "#F2558F"))
+    ctx.fill()
+    ctx.restore()
+    ctx.new_path()
+    ctx.arc(38, 50, 17, math.pi * 1.1, math.pi * 1.45)
+    draw.colour(ctx, WHITE, 0.85)
+    ctx.set_line_width(3.2)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+    for x, y, r in ((12, 20, 5.5), (70, 62, 4.5)):
+        draw.star(ctx, x, y, r, r * 0.32, points=4)
+        draw.colour(ctx, "#FF8FBF")
+        ctx.fill()
+
+
+def paint_cloth(ctx, size):
+    """A square of blue cloth with pinked edges, a corner turned over and a row of stitches."""
+    ctx.save()
+    ctx.translate(40, 41)
+    ctx.rotate(-0.12)
+    side, tooth = 54, 3.4
+    half = side / 2
+    corners = ((-half, -half), (half, -half), (half, half - 14), (half - 14, half), (-half, half))
+    ctx.new_path()
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+        steps = max(1, round(math.hypot(x1 - x0, y1 - y0) / (2 * tooth)))
+        nx, ny = (y1 - y0), -(x1 - x0)
+        length = math.hypot(nx, ny)
+        nx, ny = nx / length * tooth, ny / length * tooth
+        for i in range(steps):
+            ax, ay = x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps
+            bx, by = x0 + (x1 - x0) * (i + 0.5) / steps, y0 + (y1 - y0) * (i + 0.5) / steps
+            ctx.line_to(ax, ay)
+            ctx.line_to(bx - nx, by - ny)
+    ctx.close_path()
+    shaded(ctx, -half, half, "#6FB6F0", "#2F78C8", "#1F5A9E")
+    # Checks woven in a lighter blue.
+    ctx.save()
+    ctx.clip_preserve()
+    ctx.new_path()
+    for x in range(-24, 28, 12):
+        ctx.rectangle(x, -half, 4, side)
+        ctx.rectangle(-half, x, side, 4)
+    draw.colour(ctx, WHITE, 0.18)
+    ctx.fill()
+    ctx.restore()
+    ctx.new_path()
+    ctx.move_to(half, half - 14)
+    ctx.line_to(half - 14, half)
+    ctx.line_to(half - 16, half - 16)
+    ctx.close_path()
+    shaded(ctx, half - 16, half, "#A8D4F8", "#6FB6F0", "#1F5A9E", 1.8)
+    ctx.rectangle(-half + 7, -half + 7, side - 14, side - 14)
+    draw.colour(ctx, WHITE, 0.9)
+    ctx.set_line_width(1.6)
+    ctx.set_dash([3.5, 2.5])
+    ctx.stroke()
+    ctx.set_dash([])
+    ctx.restore()
+
+
+def paint_wooden_button(ctx, size):
+    """A round wooden button with a raised rim and four holes."""
+    ctx.new_path()
+    ctx.arc(40, 40, 31, 0, 2 * math.pi)
+    shaded(ctx, 9, 71, "#E8B27A", "#A8703F", "#7A4A22", 2.4)
+    ctx.save()
+    ctx.arc(40, 40, 30, 0, 2 * math.pi)
+    ctx.clip()
+    ctx.set_line_width(1.2)
+    draw.colour(ctx, "#8A5A30", 0.35)
+    for i, y in enumerate(range(14, 70, 7)):
+        ctx.move_to(8, y)
+        ctx.curve_to(28, y - 4 + i % 3, 52, y + 4 - i % 2, 72, y)
+    ctx.stroke()
+    ctx.restore()
+    ctx.new_path()
+    ctx.arc(40, 40, 22, 0, 2 * math.pi)
+    shaded(ctx, 18, 62, "#B97F48", "#D9A066", "#8A5A30", 1.6)
+    for dx, dy in ((-7, -7), (7, -7), (-7, 7), (7, 7)):
+        ctx.new_path()
+        ctx.arc(40 + dx, 40 + dy, 3.8, 0, 2 * math.pi)
+        draw.colour(ctx, "#5A3418")
+        ctx.fill()
+    ctx.new_path()
+    ctx.arc(40, 40, 27, math.pi * 1.1, math.pi * 1.4)
+    draw.colour(ctx, WHITE, 0.5)
+    ctx.set_line_width(3)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+
+
+# Each item's picture: an emoji or a painter of this module.
+ITEM_LOOKS = {
+    101: "👟", 102: paint_geta, 103: paint_glass_slipper, 104: paint_rain_boot, 105: "🛼",
+    201: "🎫", 202: paint_energy_drink, 203: "📘", 204: paint_perfume, 205: "🪶", 206: "🎁",
+    301: paint_cloth, 302: "🎀", 303: "🧶", 304: paint_wooden_button, 305: "🌟",
 }
 # What using an item looks like in the result window.
 USE_EMOJI = {201: "🎯", 202: "💪", 203: "💡", 204: "💖", 205: "🚀", 206: "🌈"}
+
+
+def item_picture(item_id):
+    look = ITEM_LOOKS[item_id]
+    name = f"item{item_id}.png"
+    if isinstance(look, str):
+        return EmojiPicture(name, ITEM_SIZE, look, emoji_scale=0.8)
+    return Drawn(name, ITEM_SIZE, look)
 
 
 def item_assets():
@@ -1350,7 +1641,7 @@ def item_assets():
     for item in items:
         if item["type"] == "1":
             continue
-        pictures.append(EmojiPicture(f"item{item['id']}.png", ITEM_SIZE, ITEM_EMOJI[item["id"]], emoji_scale=0.8))
+        pictures.append(item_picture(item["id"]))
         if item["type"] == "6":
             # 60 high, so that the stat changes 36 below its centre stay clear of it.
             pictures.append(EmojiPicture(f"itemuse_image_result{item['id']}.png", (60, 60), USE_EMOJI[item["id"]],
