@@ -660,6 +660,23 @@ def wear_body(ctx, costume, sex):
         raise ValueError(f"no look for costume {costume}")
 
 
+def glasses(ctx, lens, frame, width, tint, bridge):
+    """A lens made by `lens(x)` before each eye, faintly tinted, framed and joined by a bridge (half width, y)."""
+    cx, cy, r = HEAD
+    for x in (cx - 10, cx + 10):
+        ctx.new_path()
+        lens(x)
+        draw.colour(ctx, "#CFE8FF", tint)
+        ctx.fill_preserve()
+        draw.colour(ctx, frame)
+        ctx.set_line_width(width)
+        ctx.stroke()
+    half, y = bridge
+    ctx.move_to(cx - half, y)
+    ctx.line_to(cx + half, y)
+    ctx.stroke()
+
+
 def wear_head(ctx, costume, sex):
     """The costume's head part: a hat, a band, glasses, a ribbon or a hood."""
     cx, cy, r = HEAD
@@ -699,17 +716,7 @@ def wear_head(ctx, costume, sex):
         ctx.set_line_width(4)
         ctx.stroke()
     elif costume == 3:
-        for x in (cx - 10, cx + 10):
-            ctx.new_path()
-            ctx.arc(x, cy + 3, 7, 0, 2 * math.pi)
-            draw.colour(ctx, "#CFE8FF", 0.35)
-            ctx.fill_preserve()
-            draw.colour(ctx, "#333A4A")
-            ctx.set_line_width(2)
-            ctx.stroke()
-        ctx.move_to(cx - 3, cy + 3)
-        ctx.line_to(cx + 3, cy + 3)
-        ctx.stroke()
+        glasses(ctx, lambda x: ctx.arc(x, cy + 3, 7, 0, 2 * math.pi), "#333A4A", 2, 0.35, (3, cy + 3))
     elif costume == 4:
         if f:
             ctx.new_path()
@@ -1027,16 +1034,7 @@ def body_teacher(ctx, f):
 def head_teacher(ctx, f):
     """Square dark glasses."""
     cx, cy, r = HEAD
-    for x in (cx - 10, cx + 10):
-        draw.rounded_rect(ctx, x - 7.5, cy - 2, 15, 10, 2.5)
-        draw.colour(ctx, "#CFE8FF", 0.3)
-        ctx.fill_preserve()
-        draw.colour(ctx, "#3A2A22")
-        ctx.set_line_width(2.2)
-        ctx.stroke()
-    ctx.move_to(cx - 2.5, cy + 2)
-    ctx.line_to(cx + 2.5, cy + 2)
-    ctx.stroke()
+    glasses(ctx, lambda x: draw.rounded_rect(ctx, x - 7.5, cy - 2, 15, 10, 2.5), "#3A2A22", 2.2, 0.3, (2.5, cy + 2))
 
 
 def body_firefighter(ctx, f):
@@ -1352,6 +1350,25 @@ def shine(ctx, x, y, w, h, alpha=0.55):
     ctx.fill()
 
 
+def shine_arc(ctx, circle, turns, width, alpha):
+    """The light on a round thing: an arc of the circle (x, y, radius) between two angles in half turns."""
+    x, y, radius = circle
+    ctx.new_path()
+    ctx.arc(x, y, radius, math.pi * turns[0], math.pi * turns[1])
+    draw.colour(ctx, WHITE, alpha)
+    ctx.set_line_width(width)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+
+
+def sparkles(ctx, stars, colour):
+    """Four-pointed glints, each (x, y, radius)."""
+    for x, y, r in stars:
+        draw.star(ctx, x, y, r, r * 0.32, points=4)
+        draw.colour(ctx, colour)
+        ctx.fill()
+
+
 def paint_geta(ctx, size):
     """A pair of wooden clogs seen from above, their red thongs tied between the toes."""
     for x, y in ((8, 14), (42, 8)):
@@ -1402,11 +1419,7 @@ def slipper_outline(ctx):
 def paint_glass_slipper(ctx, size):
     """A slipper of clear, pale blue glass, with its shine and a sparkle."""
     slipper_outline(ctx)
-    ctx.set_source(draw.vertical_gradient(20, 68, "#F2FBFF", "#9BD8F2"))
-    ctx.fill_preserve()
-    draw.colour(ctx, "#5AAED6")
-    ctx.set_line_width(2.4)
-    ctx.stroke()
+    shaded(ctx, 20, 68, "#F2FBFF", "#9BD8F2", "#5AAED6", 2.4)
     # The opening, seen from above the heel.
     ctx.new_path()
     ctx.move_to(30, 50)
@@ -1426,10 +1439,7 @@ def paint_glass_slipper(ctx, size):
     ctx.move_to(66, 44)
     ctx.line_to(65, 62)
     ctx.stroke()
-    for x, y, r in ((20, 24, 7), (33, 14, 4.5), (70, 10, 5)):
-        draw.star(ctx, x, y, r, r * 0.32, points=4)
-        draw.colour(ctx, "#7CCBF0")
-        ctx.fill()
+    sparkles(ctx, ((20, 24, 7), (33, 14, 4.5), (70, 10, 5)), "#7CCBF0")
 
 
 def paint_rain_boot(ctx, size):
@@ -1515,11 +1525,7 @@ def paint_perfume(ctx, size):
     shaded(ctx, 19, 27, "#FFE98A", "#D49A00", "#A87A00", 1.6)
     ctx.new_path()
     ctx.arc(38, 50, 24, 0, 2 * math.pi)
-    ctx.set_source(draw.vertical_gradient(26, 74, "#FFE3EF", "#FFB3D1"))
-    ctx.fill_preserve()
-    draw.colour(ctx, "#D23F78")
-    ctx.set_line_width(2.2)
-    ctx.stroke()
+    shaded(ctx, 26, 74, "#FFE3EF", "#FFB3D1", "#D23F78")
     # The scent inside, below its level.
     ctx.save()
     ctx.arc(38, 50, 22, 0, 2 * math.pi)
@@ -1528,16 +1534,8 @@ def paint_perfume(ctx, size):
     ctx.set_source(draw.vertical_gradient(52, 74, "#FF8FBF", "#F2558F"))
     ctx.fill()
     ctx.restore()
-    ctx.new_path()
-    ctx.arc(38, 50, 17, math.pi * 1.1, math.pi * 1.45)
-    draw.colour(ctx, WHITE, 0.85)
-    ctx.set_line_width(3.2)
-    ctx.set_line_cap(1)
-    ctx.stroke()
-    for x, y, r in ((12, 20, 5.5), (70, 62, 4.5)):
-        draw.star(ctx, x, y, r, r * 0.32, points=4)
-        draw.colour(ctx, "#FF8FBF")
-        ctx.fill()
+    shine_arc(ctx, (38, 50, 17), (1.1, 1.45), 3.2, 0.85)
+    sparkles(ctx, ((12, 20, 5.5), (70, 62, 4.5)), "#FF8FBF")
 
 
 def paint_cloth(ctx, size):
@@ -1609,12 +1607,7 @@ def paint_wooden_button(ctx, size):
         ctx.arc(40 + dx, 40 + dy, 3.8, 0, 2 * math.pi)
         draw.colour(ctx, "#5A3418")
         ctx.fill()
-    ctx.new_path()
-    ctx.arc(40, 40, 27, math.pi * 1.1, math.pi * 1.4)
-    draw.colour(ctx, WHITE, 0.5)
-    ctx.set_line_width(3)
-    ctx.set_line_cap(1)
-    ctx.stroke()
+    shine_arc(ctx, (40, 40, 27), (1.1, 1.4), 3, 0.5)
 
 
 # Each item's picture: an emoji or a painter of this module.
