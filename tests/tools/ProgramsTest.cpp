@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <picojson.h>
+
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -34,13 +36,14 @@ std::string contents(const fs::path& file) {
     return text.str();
 }
 
-/// Runs the program in `folder`, which is also its home, with no input.
+/// Runs the program in `folder`, which is also its home, with the lines of `input`, none by default.
 Ran run(const std::string& program, const std::vector<std::string>& arguments, const fs::path& folder,
-        const fs::path& outputs) {
+        const fs::path& outputs, const std::string& input = "") {
+    std::ofstream(outputs / "in") << input;
     const std::string path = std::string(MIRUFO_PROGRAM_DIR) + "/" + program;
     const pid_t child = fork();
     if (child == 0) {
-        const int in = open("/dev/null", O_RDONLY);
+        const int in = open((outputs / "in").c_str(), O_RDONLY);
         const int out = open((outputs / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open((outputs / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(126);
@@ -89,6 +92,26 @@ TEST(Programs, EachAnswersHelpAndRefusesWhatItDoesNotKnowWritingNothing) {
         }
         EXPECT_TRUE(fs::is_empty(folder.path())) << fs::directory_iterator(folder.path())->path();
     }
+}
+
+TEST(Programs, TheDriversLookTellsWhatThePhonesSideHolds) {
+    TemporaryFolder folder, outputs;
+    const Ran ran =
+        run("mirufo-drive", {"--data-dir", (folder / "data").string(), "--seed", "1", "--assets", MIRUFO_ASSET_DIR},
+            folder.path(), outputs.path(), "wait 8\nlook\n");
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    std::istringstream lines(ran.out);
+    std::string wait, look;
+    std::getline(lines, wait);
+    std::getline(lines, look);
+    picojson::value answer;
+    ASSERT_EQ(picojson::parse(answer, look), "") << look;
+    EXPECT_TRUE(answer.get("ok").get<bool>());
+    // A new install still preparing its data: nothing scheduled, no music yet, the sound switch on.
+    ASSERT_TRUE(answer.get("notifications").is<picojson::array>()) << look;
+    EXPECT_EQ(answer.get("notifications").get<picojson::array>().size(), 0u);
+    EXPECT_TRUE(answer.get("music").is<picojson::null>()) << look;
+    EXPECT_TRUE(answer.get("sound").is<bool>() && answer.get("sound").get<bool>()) << look;
 }
 
 }  // namespace
