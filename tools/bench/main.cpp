@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
                  "mirufo-bench"};
     app.add_option("--seed", seed, "Seed of the game's chance")->capture_default_str();
     app.add_option("--assets", assets, "Folder of the art that comes with the game")->capture_default_str();
-    app.add_option("--keep", keep, "Leave the data folder there, in DIR");
+    app.add_option("--keep", keep, "Data folder to measure in, left there afterwards");
     app.add_option("--only", only, "Measure that one screen alone, for profiling it");
     if (const auto refused = mirufo::host::parseCommandLine(app, argc, argv)) return *refused;
     const fs::path data =
