@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "api/records/VQLife.h"
+#include "app/menu/VQAvatarLayer.h"
+#include "app/menu/VQStaffrollLayer.h"
 #include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/bench/Tour.h"
 #include "tools/player/Autoplay.h"
 #include "tools/player/Player.h"
 
@@ -48,6 +51,27 @@ TEST(PhoneSide, AfterATurnThatLeavesTheStockShortTheFullStockNotificationIsSetFo
     EXPECT_NEAR(full->secondsFromNow, due, 1);
     EXPECT_TRUE(look.sound);
     EXPECT_EQ(look.music, "Sound.android/vq77_s_bgm_gamelayer.ogg");
+}
+
+TEST(PhoneSide, TheStaffRollsTrackPlaysOnceAndLeavesSilence) {
+    mirufo::test::TemporaryFolder folder;
+    auto player = mirufo::test::startPlayer(folder / "data", 5);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(mirufo::tour::reachBoard(*player, "みるく"));
+    // The credits that close a life, as the settlement's end opens them.
+    VQAvatarLayer::getInstance()->addLayer(VQStaffrollLayer::create());
+    // The board's music fades out over a second, then the credits' track plays once: 91.5 s of it.
+    player->wait(2);
+    EXPECT_EQ(player->look().music, "Sound.android/vq77_s_bgm_staffroll.ogg");
+    player->wait(89);
+    EXPECT_EQ(player->look().music, "Sound.android/vq77_s_bgm_staffroll.ogg");
+    player->wait(2);
+    const Look black = player->look();
+    EXPECT_TRUE(mirufo::tour::sees(black, "common_overlay_black.png"));
+    EXPECT_EQ(black.music, "");
+    EXPECT_TRUE(black.sound);
+    player->wait(60);
+    EXPECT_EQ(player->look().music, "") << "the credits' track started again";
 }
 
 }  // namespace
