@@ -1,10 +1,10 @@
 #include "desktop/host/Options.h"
 
-#include <CLI/CLI.hpp>
-
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+
+#include "desktop/host/CommandLine.h"
 
 namespace mirufo::host {
 namespace {
@@ -29,7 +29,8 @@ std::optional<Options> parseOptions(int argc, char** argv, bool window, int& exi
     Options options;
     options.dataDir = defaultDataDir();
     options.assetDir = defaultAssetDir();
-    CLI::App app{window ? "Mirufo, the board game of a whole life" : "Mirufo without a window, played by commands"};
+    CLI::App app{window ? "Mirufo, the board game of a whole life" : "Mirufo without a window, played by commands",
+                 window ? "mirufo" : "mirufo-drive"};
     app.add_option("--data-dir", options.dataDir, "Folder for settings, downloaded resources and the local server");
     app.add_option("--seed", options.seed, "Seed of the game's chance, so that a game replays exactly");
     app.add_option("--api-url", options.apiUrl, "Game server, instead of the local one");
@@ -37,10 +38,8 @@ std::optional<Options> parseOptions(int argc, char** argv, bool window, int& exi
     app.add_option("--realtime-url", options.realtimeUrl, "Realtime server, instead of the local one");
     app.add_option("--assets", options.assetDir, "Folder of the art that comes with the game");
     if (window) app.add_option("--quit-after", options.quitAfter, "Close the window after this many seconds");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        exitCode = app.exit(error);
+    if (const auto refused = parseCommandLine(app, argc, argv)) {
+        exitCode = *refused;
         return std::nullopt;
     }
     return options;

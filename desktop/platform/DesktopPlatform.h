@@ -18,6 +18,13 @@ class DesktopDialog;
 /// Methods it does not know are missing, as they may be on a phone.
 class DesktopPlatform : public KelKit::KELPlatformSide {
 public:
+    /// A local notification the game has set: its id, its text and the moment of the game's clock it comes due.
+    struct Notification {
+        int id;
+        std::string message;
+        double due;
+    };
+
     static DesktopPlatform& shared();
 
     /// From now on the bridge calls this side.
@@ -33,6 +40,8 @@ public:
     const std::vector<std::string>& handedOver() const { return m_handedOver; }
     /// The notifications that came due, as the lines printed for them.
     const std::vector<std::string>& notificationsShown() const { return m_notificationsShown; }
+    /// The notifications set and not yet due, in the order they were set.
+    const std::vector<Notification>& notificationsScheduled() const { return m_notifications; }
     /// The dialog on top, or null.
     DesktopDialog* topDialog() const;
     PretendStore& store() { return m_store; }
@@ -44,12 +53,6 @@ public:
 private:
     using Arguments = std::span<const KelKit::KELPlatformValue>;
     using Method = std::function<KelKit::KELPlatformValue(Arguments)>;
-    struct Notification {
-        int id;
-        std::string message;
-        double due;
-    };
-
     DesktopPlatform();
     void define(const char* className, const char* method, const char* signature, Method body);
     void showDialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,

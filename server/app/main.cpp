@@ -54,7 +54,8 @@ void switchNotice(Notice& notice, const std::optional<std::string>& description)
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"The local Mirufo game server: game requests, resources and realtime play on loopback."};
+    CLI::App app{"The local Mirufo game server: game requests, resources and realtime play on loopback.",
+                 "mirufo-server"};
     std::filesystem::path dataDir = defaultDataDir();
     std::filesystem::path resources = MIRUFO_RESOURCE_DIR;
     std::filesystem::path content = MIRUFO_CONTENT_DIR;
@@ -75,7 +76,14 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed of every roll; random when not given (login keys and codes never follow it)");
     app.add_option("--maintenance", maintenance, "Keep players out for maintenance with this text; \"\" lets them in");
     app.add_option("--entrance-limit", entranceLimit, "Keep new arrivals out with this text; \"\" lets them in");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+        // One line, as the game's other programs say it.
+        std::fprintf(stderr, "mirufo-server: %s; see mirufo-server --help\n", error.what());
+        return 2;
+    }
 
     // Signals are waited for on this thread alone; the listeners' thread inherits the mask.
     sigset_t signals;

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/MissingAssets.h"
 #include "engine/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
@@ -46,6 +48,34 @@ void writeTone(const fs::path& path, double seconds) {
     for (std::uint32_t i = 0; i < frames; ++i) {
         put(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))), 2);
     }
+}
+
+// The headers of an Ogg Vorbis file of that many seconds at 22050 Hz, as a decoder would find its length: the
+// identification header on the first page, the samples decoded by its end on the last.
+void writeOggHeaders(const fs::path& path, double seconds) {
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&out](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    auto page = [&](int type, std::uint64_t granule, std::uint32_t sequence, const std::string& packet) {
+        out << "OggS";
+        put(0, 1);
+        put(static_cast<std::uint64_t>(type), 1);
+        put(granule, 8);
+        put(0x4d495255, 4);
+        put(sequence, 4);
+        put(0, 4);
+        put(1, 1);
+        put(packet.size(), 1);
+        out << packet;
+    };
+    std::string identification = std::string("\x01vorbis", 7);
+    identification += std::string("\0\0\0\0\x01", 5);
+    identification += std::string("\x22\x56\0\0", 4);  // 22050
+    identification += std::string(14, '\0');
+    page(2, 0, 0, identification);
+    page(0, ~std::uint64_t{0}, 1, std::string(40, 'x'));
+    page(4, static_cast<std::uint64_t>(seconds * 22050), 2, std::string(40, 'y'));
 }
 
 // Real time passes on the device's own clock.
@@ -104,6 +134,43 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilentButKeepsItsState) {
     audio.stopMusic(true);
     EXPECT_EQ(audio.getMusicName(), "");
     EXPECT_TRUE(missingAssets().empty());
+}
+
+TEST_F(AudioTest, WithoutADeviceATrackPlayedOnceEndsAfterItsLengthOnTheGamesClock) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(audio.openDevice());
+    clock::simulate(1000);
+    writeOggHeaders(assets / "Sound.android/roll.ogg", 91.5);
+    for (const char* track : {"Sound.android/roll.ogg", "Sound.android/tune.wav"}) {
+        SCOPED_TRACE(track);
+        const double length = track == std::string("Sound.android/tune.wav") ? 0.3 : 91.5;
+        audio.playMusic(track, false);
+        EXPECT_EQ(audio.getPlayingMusic(), track);
+        clock::advance(length - 0.1);
+        EXPECT_EQ(audio.getPlayingMusic(), track);
+        clock::advance(0.2);
+        EXPECT_EQ(audio.getPlayingMusic(), "");
+        // The track that was started is still the one named, and looped it plays on.
+        EXPECT_EQ(audio.getMusicName(), track);
+        audio.playMusic(track, true);
+        clock::advance(10 * length);
+        EXPECT_EQ(audio.getPlayingMusic(), track);
+        audio.stopMusic();
+        EXPECT_EQ(audio.getPlayingMusic(), "");
+    }
+    audio.playMusic("Sound.android/none.ogg", true);
+    EXPECT_EQ(audio.getPlayingMusic(), "") << "a missing track is not heard";
+}
+
+TEST_F(AudioTest, WithoutASoundCardTheTerminalGetsOneLineOfOurOwn) {
+    // The sound library of Linux, asked for a card that is not there, has much to say of it by itself.
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    const bool opened = audio.openDevice();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (opened) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_TRUE(said.starts_with("mirufo: no sound device")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(AudioTest, MissingSoundsAreReportedWithOrWithoutADevice) {

@@ -23,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/host/CommandLine.h"
 #include "tools/bench/AmendedServer.h"
 #include "tools/bench/Tour.h"
 
@@ -197,12 +198,13 @@ int main(int argc, char** argv) {
     std::string assets = MIRUFO_ASSET_DIR;
     std::string keep;
     std::string only;
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--seed") seed = std::strtoull(args[i + 1].c_str(), nullptr, 10);
-        if (args[i] == "--assets") assets = args[i + 1];
-        if (args[i] == "--keep") keep = args[i + 1];
-        if (args[i] == "--only") only = args[i + 1];
-    }
+    CLI::App app{"The figures of the budget table, each beside its budget, and the slowest screens by name",
+                 "mirufo-bench"};
+    app.add_option("--seed", seed, "Seed of the game's chance")->capture_default_str();
+    app.add_option("--assets", assets, "Folder of the art that comes with the game")->capture_default_str();
+    app.add_option("--keep", keep, "Data folder to measure in, left there afterwards");
+    app.add_option("--only", only, "Measure that one screen alone, for profiling it");
+    if (const auto refused = mirufo::host::parseCommandLine(app, argc, argv)) return *refused;
     const fs::path data =
         keep.empty() ? fs::temp_directory_path() / fmt::format("mirufo-bench-{}", getpid()) : fs::path(keep);
     fs::remove_all(data);

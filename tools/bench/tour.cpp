@@ -1,12 +1,16 @@
 // mirufo-tour: the journey through every screen from a new install, a screenshot of each screen the first time it
-// shows; scripts/tour lays them out as one contact sheet.
+// shows, laid out as one contact sheet.
 //
-//     mirufo-tour DIR [--seed N] [--assets DIR]
+//     mirufo-tour [DIR] [--seed N] [--assets DIR]
 //
-// DIR gets NN-NAME.png for each screen, and screens.txt: one line "FILE<TAB>NAME" a screen, in the order they
-// came. It says which screens never showed and which assets were missing, and ends with 1 when either happened or
-// the journey stopped short.
+// DIR (by default the build's tour/) gets NN-NAME.png for each screen; screens.txt, one line "FILE<TAB>NAME" a
+// screen, in the order they came; and sheet.png. It says which screens never showed and which assets were
+// missing, and ends with 1 when either happened or the journey stopped short.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/host/CommandLine.h"
 #include "tools/bench/EveryScreen.h"
 
 namespace {
@@ -26,6 +31,8 @@ namespace tour = mirufo::tour;
 
 /// Long enough for a help page's fade, the slowest way in of a screen.
 constexpr double kSettle = 1.1;
+/// The system's own, which has the drawing library the sheet needs.
+constexpr auto kPython = "/usr/bin/python3";
 
 std::string fileName(int number, std::string name) {
     for (char& c : name) {
@@ -34,22 +41,35 @@ std::string fileName(int number, std::string name) {
     return fmt::format("{:02}-{}.png", number, name);
 }
 
+/// Lays the screenshots of the folder out as its sheet.png; false when that fails.
+bool layOut(const fs::path& folder) {
+    const std::string sheet = (folder / "sheet.png").string();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(kPython, kPython, MIRUFO_CONTACT_SHEET, folder.c_str(), sheet.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return false;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    std::cout << "the contact sheet is " << sheet << "\n";
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: mirufo-tour DIR [--seed N] [--assets DIR]\n";
-        return 2;
-    }
-    const fs::path out = argv[1];
+    fs::path out = MIRUFO_TOUR_DIR;
+    std::uint64_t seed = 1;
     mirufo::host::Options options;
-    options.seed = 1;
     options.assetDir = MIRUFO_ASSET_DIR;
-    for (int i = 2; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--seed") options.seed = std::strtoull(argv[i + 1], nullptr, 10);
-        if (option == "--assets") options.assetDir = argv[i + 1];
-    }
+    CLI::App app{"A screenshot of every screen on the journey from a new install, and a contact sheet of them",
+                 "mirufo-tour"};
+    app.add_option("DIR", out, "Folder for the screenshots, screens.txt and sheet.png")->capture_default_str();
+    app.add_option("--seed", seed, "Seed of the game's chance")->capture_default_str();
+    app.add_option("--assets", options.assetDir, "Folder of the art that comes with the game")->capture_default_str();
+    if (const auto refused = mirufo::host::parseCommandLine(app, argc, argv)) return *refused;
+    options.seed = seed;
     std::error_code failure;
     fs::remove_all(out / "data", failure);
     fs::create_directories(out, failure);
@@ -86,5 +106,7 @@ int main(int argc, char** argv) {
         whole = false;
     }
     std::cout << journey.seen.size() << " of " << tour::everyScreen().size() << " screens, in " << out.string() << "\n";
+    index.close();
+    if (!journey.seen.empty() && !layOut(out)) whole = false;
     return whole ? 0 : 1;
 }

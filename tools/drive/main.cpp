@@ -39,9 +39,18 @@ Object lookAnswer(Player& player) {
                                      {"h", number(picture.box.size.height)}});
     }
     for (const auto& name : look.missing) missing.emplace_back(name);
+    picojson::array notifications;
+    for (const auto& notification : look.notifications) {
+        notifications.emplace_back(Object{{"id", number(notification.id)},
+                                          {"text", picojson::value(notification.text)},
+                                          {"seconds", number(notification.secondsFromNow)}});
+    }
     return {{"texts", picojson::value(texts)},
             {"pictures", picojson::value(pictures)},
-            {"missing", picojson::value(missing)}};
+            {"missing", picojson::value(missing)},
+            {"notifications", picojson::value(notifications)},
+            {"music", look.music.empty() ? picojson::value() : picojson::value(look.music)},
+            {"sound", picojson::value(look.sound)}};
 }
 
 Object run(Player& player, const std::string& line) {

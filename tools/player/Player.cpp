@@ -8,7 +8,10 @@
 #include <fstream>
 #include <thread>
 
+#include "app/widgets/VQSoundManager.h"
 #include "desktop/host/Host.h"
+#include "desktop/platform/DesktopPlatform.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Mailbox.h"
 #include "engine/core/MissingAssets.h"
@@ -63,6 +66,7 @@ std::unique_ptr<Player> Player::start(const host::Options& options, std::string&
 }
 
 void Player::step() {
+    awaitNetwork();
     const auto began = std::chrono::steady_clock::now();
     engine::clock::advance(kStep);
     engine::Director::shared().step(static_cast<float>(kStep));
@@ -87,27 +91,24 @@ void Player::step() {
 
 void Player::wait(double seconds) {
     const auto steps = std::lround(seconds / kStep);
-    for (long i = 0; i < steps; ++i) {
-        awaitNetwork();
-        step();
-    }
+    for (long i = 0; i < steps; ++i) step();
 }
 
 void Player::awaitNetwork() {
-    // Game time runs far faster than a real server answers: give requests under way up to a second of real time,
-    // once, and then let the game see whatever it sees, time-outs included.
-    engine::HttpClient& client = *engine::HttpClient::getInstance();
-    if (client.pendingCount() == 0) {
-        m_awaited = false;
-        return;
-    }
-    if (m_awaited) return;
-    m_awaited = true;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    const std::size_t before = client.pendingCount();
-    while (client.pendingCount() >= before && std::chrono::steady_clock::now() < deadline) {
+    // Game time runs far faster than a real server answers, so it stands still while a request is under way. The
+    // worker performs one request at a time, the oldest: that one is waited for, each request with patience of its
+    // own, so that one sent after an answer, or queued behind another, is waited for as the first was.
+    const engine::HttpClient& client = *engine::HttpClient::getInstance();
+    const auto& underWay = client.pendingOnNetwork();
+    std::erase_if(m_waited, [&](const auto& waited) { return !underWay.contains(waited.first); });
+    while (!underWay.empty()) {
+        auto& waited = m_waited[*underWay.begin()];
+        // A server that holds its answer is seen holding it.
+        if (waited >= kRealServerPatience) return;
+        const auto began = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         engine::mailbox::deliver();
+        waited += std::chrono::steady_clock::now() - began;
     }
 }
 
@@ -152,6 +153,11 @@ Look Player::look() {
         }
     }
     for (const auto& missing : engine::missingAssets()) look.missing.push_back(missing);
+    const double now = engine::clock::preciseNow();
+    for (const auto& notification : desktop::DesktopPlatform::shared().notificationsScheduled())
+        look.notifications.push_back({notification.id, notification.message, notification.due - now});
+    look.music = engine::Audio::getInstance()->getPlayingMusic();
+    look.sound = VQSoundManager::getInstance()->isBGM();
     return look;
 }
 

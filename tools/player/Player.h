@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +26,25 @@ struct SeenPicture {
     engine::Rect box;
 };
 
-/// What a player would see now, in drawing order.
+/// A local notification that the phone's side holds, to show when it comes due.
+struct ScheduledNotification {
+    int id = 0;
+    std::string text;
+    double secondsFromNow = 0;
+};
+
+/// What a player would see now, in drawing order, and what the phone's side holds.
 struct Look {
     std::vector<std::string> texts;
     std::vector<SeenPicture> pictures;
     /// Assets that were asked for and not found, since the start.
     std::vector<std::string> missing;
+    /// The local notifications scheduled now, in the order they were set.
+    std::vector<ScheduledNotification> notifications;
+    /// The music track playing now, by its file name; empty in silence.
+    std::string music;
+    /// The options' sound switch, for music and effects together.
+    bool sound = true;
 };
 
 struct Stats {
@@ -47,13 +63,18 @@ struct Stats {
 /// dispatcher. mirufo-drive reads its commands; tests call it directly. Coordinates are design points.
 class Player {
 public:
+    /// How long a request to a real server is waited for, in real time, before game time goes on without its answer.
+    static constexpr std::chrono::milliseconds kRealServerPatience{2000};
+
     /// Null, with one line in `error`, when the game cannot start.
     static std::unique_ptr<Player> start(const host::Options& options, std::string& error);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    /// Lets game time pass, a step of 1/60 s at a time.
+    /// Lets game time pass, a step of 1/60 s at a time. While a request to a real server is unanswered, game time
+    /// stands still, for up to `kRealServerPatience` of real time for each request; then the game goes on and sees
+    /// whatever it sees: an answer held back, a time-out.
     void wait(double seconds);
     void tap(engine::Point at);
     void drag(engine::Point from, engine::Point to, double seconds);
@@ -91,7 +112,8 @@ private:
     engine::Renderer::Counts m_most;
     std::size_t m_frames = 0;
     int m_nextTouch = 1;
-    bool m_awaited = false;
+    /// Real time waited so far for each request to a real server under way, by the number of its sending.
+    std::map<std::uint64_t, std::chrono::steady_clock::duration> m_waited;
     bool m_drawing = false;
 };
 

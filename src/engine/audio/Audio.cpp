@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "engine/audio/TrackLength.h"
+#include "engine/core/Clock.h"
 #include "engine/core/MissingAssets.h"
 #include "engine/core/Object.h"
 #include "engine/storage/Files.h"
@@ -18,6 +22,27 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 // The game never plays more than a handful of effects at once.
 constexpr int kEffectChannels = 16;
+
+/// The sound library of Linux writes its own complaints to the terminal, eight lines of them on a machine without a
+/// sound card; the game says what matters in one line of its own.
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void quietSoundLibrary() {
+    static const bool quiet = [] {
+        // The audio layer opens the same library by the same name, later, and finds it loaded with this handler.
+        // It stays loaded for the process's life.
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(ignoreAlsa) == 0;
+    }();
+    static_cast<void>(quiet);
+}
+
+void playInSilence(const char* reason) {
+    std::fprintf(stderr, "mirufo: no sound device (%s); the game plays on in silence\n", reason);
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -52,9 +77,14 @@ Audio::~Audio() {
 
 bool Audio::openDevice() {
     if (m_open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    quietSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        playInSilence(SDL_GetError());
+        return false;
+    }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+        playInSilence(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -110,6 +140,10 @@ void Audio::preloadMusic(const std::string& name) {
 
 void Audio::playMusic(const std::string& name, bool loop) {
     m_musicName = name;
+    const std::string path = Files::getInstance()->fullPath(name);
+    m_musicFound = !path.empty();
+    const double seconds = loop || path.empty() ? 0 : trackSeconds(path);
+    m_musicEnds = seconds > 0 ? clock::preciseNow() + seconds : 0;
     Track* track = loadMusic(name);
     if (!track) return;
     if (Mix_PlayMusic(track->music, loop ? -1 : 1) != 0) return;
@@ -119,6 +153,7 @@ void Audio::playMusic(const std::string& name, bool loop) {
 
 void Audio::stopMusic(bool release) {
     m_musicName.clear();
+    m_musicFound = false;
     if (!m_open) return;
     Mix_HaltMusic();
     if (release) m_track.reset();
@@ -134,6 +169,12 @@ void Audio::resumeMusic() {
 
 bool Audio::isMusicPlaying() const {
     return m_open && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+std::string Audio::getPlayingMusic() const {
+    if (m_open) return Mix_PlayingMusic() ? m_musicName : std::string();
+    const bool ended = m_musicEnds > 0 && clock::preciseNow() >= m_musicEnds;
+    return m_musicFound && !ended ? m_musicName : std::string();
 }
 
 void Audio::setMusicVolume(float volume) {

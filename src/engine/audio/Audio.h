@@ -12,7 +12,8 @@ namespace engine {
 ///
 /// Names are looked up through `Files`; a name that finds no file is reported as a missing asset and plays nothing.
 /// Until `openDevice` succeeds, and on a machine with no sound at all, every call is a silent no-op that still keeps
-/// the music's state, so the game runs the same without a device. Game thread only.
+/// the music's state, so the game runs the same without a device; a track played once still ends after its length
+/// on the game's clock. Game thread only.
 class Audio {
 public:
     using Handle = std::uint32_t;
@@ -25,7 +26,8 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    /// Opens the sound device. False, and silence from then on, when there is none.
+    /// Opens the sound device. False, and silence from then on, when there is none; that is said in one line on
+    /// standard error, and the sound libraries' own diagnostics never reach the terminal.
     bool openDevice();
     /// Stops all sound and lets go of the device and of every loaded sound.
     void closeDevice();
@@ -44,6 +46,9 @@ public:
     bool isMusicPlaying() const;
     /// The track last started and not stopped since, or "".
     const std::string& getMusicName() const { return m_musicName; }
+    /// The track that is heard now, or would be with a device: started and not stopped, found, and when started to
+    /// play once, not yet at its end; "" in silence.
+    std::string getPlayingMusic() const;
     /// From 0 to 1.
     void setMusicVolume(float volume);
     float getMusicVolume() const { return m_musicVolume; }
@@ -71,6 +76,9 @@ private:
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     std::string m_musicName;
+    /// When the track started to play once ends, on the game's clock; 0 while it plays on.
+    double m_musicEnds = 0;
+    bool m_musicFound = false;
     std::unique_ptr<Track> m_track;
     std::map<std::string, std::unique_ptr<Sample>> m_samples;
     // The handle each channel plays, kNoHandle when idle; without a device, handles are counted and nothing more.

@@ -171,7 +171,9 @@ void HttpClient::send(HttpRequest* request) {
     auto answer = [this, number](HttpAnswer answered) {
         mailbox::post([this, number, answered = std::move(answered)] { deliver(number, answered); });
     };
-    if (!InMemoryHttp::getInstance()->take(request->call(), answer)) worker().push({request->call(), answer});
+    if (InMemoryHttp::getInstance()->take(request->call(), answer)) return;
+    m_onNetwork.insert(number);
+    worker().push({request->call(), answer});
 }
 
 void HttpClient::setTimeouts(int connectSeconds, int readSeconds) {
@@ -188,6 +190,7 @@ void HttpClient::deliver(std::uint64_t number, HttpAnswer answer) {
     if (found == m_pending.end()) return;
     const Ref<HttpRequest> request = found->second;
     m_pending.erase(found);
+    m_onNetwork.erase(number);
     HttpResponse response{request, std::move(answer)};
     request->answer(this, &response);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,10 @@ public:
     void send(HttpRequest* request);
     /// Requests sent and not yet answered on the game thread.
     std::size_t pendingCount() const { return m_pending.size(); }
+    /// The requests sent to the network and not yet answered on the game thread, by the number of their sending,
+    /// oldest first: the worker performs the first of them, and the others wait behind it. Requests answered in
+    /// process are not among them.
+    const std::set<std::uint64_t>& pendingOnNetwork() const { return m_onNetwork; }
 
     /// Seconds allowed to connect, and to go without receiving a byte; 30 and 60 unless set.
     void setTimeouts(int connectSeconds, int readSeconds);
@@ -116,6 +121,7 @@ private:
 
     std::uint64_t m_lastNumber = 0;
     std::map<std::uint64_t, Ref<HttpRequest>> m_pending;
+    std::set<std::uint64_t> m_onNetwork;
 };
 
 }  // namespace engine
