@@ -74,11 +74,21 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     return bytes;
 }
 
-bool isTransparent(const Pixels& pixels) {
+/// Whether a picture is transparent all over, and whether it is opaque all over; neither for an empty one.
+struct Cover {
+    bool clear = false;
+    bool opaque = false;
+};
+
+Cover coverOf(const Pixels& pixels) {
+    if (pixels.rgba.empty()) return {};
+    std::uint8_t low = 255, high = 0;
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
-        if (pixels.rgba[i] != 0) return false;
+        low = std::min(low, pixels.rgba[i]);
+        high = std::max(high, pixels.rgba[i]);
+        if (low < 255 && high > 0) return {};
     }
-    return !pixels.rgba.empty();
+    return {high == 0, low == 255};
 }
 
 Pixels placeholder() {
@@ -182,6 +192,7 @@ const Pixels& Texture::pixels() {
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
     m_clear = false;
+    m_opaque = false;
     m_width = m_pixels.width;
     m_height = m_pixels.height;
     m_decoded = true;
@@ -210,7 +221,9 @@ void Texture::decode() {
         m_pixels = std::move(*loaded);
         m_width = m_pixels.width;
         m_height = m_pixels.height;
-        m_clear = isTransparent(m_pixels);
+        const Cover cover = coverOf(m_pixels);
+        m_clear = cover.clear;
+        m_opaque = cover.opaque;
         return;
     }
     reportMissingAsset(m_path);
@@ -316,7 +329,9 @@ bool Texture::takeDecoded(std::optional<Pixels>& decoded) {
     decoded.reset();
     m_width = m_pixels.width;
     m_height = m_pixels.height;
-    m_clear = isTransparent(m_pixels);
+    const Cover cover = coverOf(m_pixels);
+    m_clear = cover.clear;
+    m_opaque = cover.opaque;
     m_decoded = true;
     return true;
 }

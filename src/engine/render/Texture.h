@@ -50,6 +50,9 @@ public:
     /// Whether the picture from the file, once decoded, is transparent all over: such a picture (a backdrop
     /// that only catches taps) shows nothing, and the renderer need not take it to the device.
     bool isClear() const { return m_clear; }
+    /// Whether the picture from the file, once decoded, is opaque all over: drawn at full opacity, it hides
+    /// whatever lies under it. False until it is decoded.
+    bool isOpaque() const { return m_opaque; }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
@@ -105,6 +108,7 @@ private:
     int m_height = 0;
     bool m_placeholder = false;
     bool m_clear = false;
+    bool m_opaque = false;
     bool m_decoded = false;
     Pixels m_pixels;
     Device m_device;

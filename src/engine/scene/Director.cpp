@@ -6,6 +6,7 @@
 #include "engine/core/Mailbox.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scheduler.h"
@@ -29,6 +30,21 @@ public:
 private:
     std::optional<Rect> m_scissor;
 };
+
+/// Holds each frame back until it is drawn whole, so that what an opaque screen hides is left out. Its room
+/// stays from frame to frame.
+Occluder& occluder() {
+    static auto* const shared = new Occluder;
+    return *shared;
+}
+
+/// Visits the scene as the whole screen, drawing on `renderer` only what can be seen.
+void drawSeen(Scene& scene, Renderer& renderer) {
+    Occluder& seen = occluder();
+    seen.begin(renderer);
+    scene.visit(seen, Transform{});
+    seen.finish();
+}
 
 }  // namespace
 
@@ -104,11 +120,11 @@ void Director::draw(Renderer& renderer) {
     if (shown && renderer.takesPictures() && Texture::filesMade() != m_filesSeen) {
         m_filesSeen = Texture::filesMade();
         TextureCollector collector;
-        shown->visit(collector, identity);
+        drawSeen(*shown, collector);
         Texture::decodeAhead(collector.textures);
         renderer.takeDecodedAhead();
     }
-    if (shown) shown->visit(renderer, identity);
+    if (shown) drawSeen(*shown, renderer);
     Texture::finishDecodingAhead();
     if (!m_outgoing) return;
     const float progress = half > 0 ? std::clamp(m_transitionElapsed / half, 0.f, 2.f) : 2.f;
