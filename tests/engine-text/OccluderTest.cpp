@@ -11,6 +11,8 @@
 #include "engine/render/Occluder.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine-text/SoftwareScreen.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -219,6 +221,36 @@ TEST_F(OccluderTest, TheInspectorStillNotesWhatIsHiddenButCountsOnlyWhatShows) {
     for (const auto& seen : inspector.seen()) names.push_back(seen.name);
     EXPECT_EQ(names, (std::vector<std::string>{"board.png", "house.png", "back.png", "button.png"}));
     EXPECT_NEAR(inspector.counts().screens, 1 + 48.0 * 32 / (480 * 320), 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OccluderTest, TheIncomingSceneIsReadyToDrawWhenTheFadeReachesIt) {
+    // The title fades out while the board is built: by the time the board shows, its pictures are on the device.
+    SdlRenderer& renderer = SoftwareScreen::shared().renderer();
+    Scene* title = Scene::create();
+    place(title, picture("title.png", 480, 320, kBlue), {240, 160});
+    Director::shared().replaceScene(title);
+    std::vector<Ref<Texture>> pictures;
+    Scene* board = Scene::create();
+    for (int i = 0; i < 10; ++i) {
+        pictures.emplace_back(picture("part" + std::to_string(i) + ".png", 40, 40, kHalfGreen, false));
+        place(board, pictures.back(), {40.f * i + 20, 100});
+    }
+    const float fade = 0.5f;
+    Director::shared().replaceScene(board, {fade});
+    for (float elapsed = 0; elapsed < fade / 2 - 1.f / 60; elapsed += 1.f / 60) {
+        EXPECT_EQ(Director::shared().getRunningScene(), board);
+        Director::shared().step(1.f / 60);
+        renderer.beginFrame();
+        Director::shared().draw(renderer);
+        renderer.endFrame(false);
+    }
+    for (const Ref<Texture>& texture : pictures) EXPECT_FALSE(texture->waitsForDecoding());
+    Director::shared().step(fade);
+    Director::shared().endFrame();
 }
 
 }  // namespace

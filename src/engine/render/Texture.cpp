@@ -235,6 +235,12 @@ void Texture::decode() {
     }
 }
 
+bool Texture::waitsForDecoding() const {
+    const bool onDevice = m_device.held() && m_device.generation == m_generation;
+    // A picture known to be clear all over is never taken to a device, and needs no decoding again.
+    return !m_decoded && !m_path.empty() && !onDevice && !m_clear;
+}
+
 std::uint64_t Texture::filesMade() {
     return filesMadeSoFar;
 }
@@ -243,8 +249,7 @@ void Texture::decodeAhead(const std::vector<Texture*>& textures) {
     finishDecodingAhead();
     std::vector<Texture*> waiting;
     for (Texture* texture : textures) {
-        const bool onDevice = texture->m_device.held() && texture->m_device.generation == texture->m_generation;
-        if (texture->m_decoded || texture->m_path.empty() || onDevice) continue;
+        if (!texture->waitsForDecoding()) continue;
         if (std::find(waiting.begin(), waiting.end(), texture) == waiting.end()) waiting.push_back(texture);
     }
     // One picture is decoded when it is drawn, as ever.

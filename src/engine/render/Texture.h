@@ -65,6 +65,9 @@ public:
     void releasePixels();
     /// Whether the decoded pixels are in memory now.
     bool hasPixels() const { return m_decoded; }
+    /// Whether drawing it now would first decode it: a picture from a file neither in memory nor on a device, nor
+    /// known to be clear.
+    bool waitsForDecoding() const;
 
     /// Changes whenever the pixels do, so that the renderer knows to upload them again.
     std::uint64_t generation() const { return m_generation; }
