@@ -221,9 +221,7 @@ void Texture::decode() {
         m_pixels = std::move(*loaded);
         m_width = m_pixels.width;
         m_height = m_pixels.height;
-        const Cover cover = coverOf(m_pixels);
-        m_clear = cover.clear;
-        m_opaque = cover.opaque;
+        noteDecoded();
         return;
     }
     reportMissingAsset(m_path);
@@ -233,6 +231,33 @@ void Texture::decode() {
         m_width = m_pixels.width;
         m_height = m_pixels.height;
     }
+}
+
+void Texture::noteDecoded() {
+    const Cover cover = coverOf(m_pixels);
+    m_clear = cover.clear;
+    m_opaque = cover.opaque;
+    if (!m_keepsAlpha) return;
+    m_alpha.resize(m_pixels.rgba.size() / 4);
+    for (std::size_t i = 0; i < m_alpha.size(); ++i) m_alpha[i] = m_pixels.rgba[i * 4 + 3];
+}
+
+void Texture::keepAlpha() {
+    if (m_keepsAlpha) return;
+    m_keepsAlpha = true;
+    if (m_decoded && !m_placeholder) noteDecoded();
+}
+
+const std::vector<std::uint8_t>& Texture::alpha() {
+    keepAlpha();
+    if (m_alpha.empty() && !m_placeholder) {
+        // Decoded for the hit test alone: the pixels go again, as they would once on the device.
+        const bool held = m_decoded;
+        pixels();
+        if (!held) releasePixels();
+    }
+    static const std::vector<std::uint8_t> none;
+    return m_placeholder ? none : m_alpha;
 }
 
 bool Texture::waitsForDecoding() const {
@@ -334,9 +359,7 @@ bool Texture::takeDecoded(std::optional<Pixels>& decoded) {
     decoded.reset();
     m_width = m_pixels.width;
     m_height = m_pixels.height;
-    const Cover cover = coverOf(m_pixels);
-    m_clear = cover.clear;
-    m_opaque = cover.opaque;
+    noteDecoded();
     m_decoded = true;
     return true;
 }

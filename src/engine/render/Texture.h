@@ -65,6 +65,13 @@ public:
     void releasePixels();
     /// Whether the decoded pixels are in memory now.
     bool hasPixels() const { return m_decoded; }
+    /// The alpha of each pixel, one byte a pixel, rows from the top, for a hit test that follows a picture's
+    /// shape; empty for a placeholder. Once asked for, it is kept from every decode of the picture, so that the
+    /// decode that drawing needs serves the hit test too; asking before any decode decodes it.
+    const std::vector<std::uint8_t>& alpha();
+    /// Asks for the alpha to be kept from the next decode, without decoding now.
+    void keepAlpha();
+
     /// Whether drawing it now would first decode it: a picture from a file neither in memory nor on a device, nor
     /// known to be clear.
     bool waitsForDecoding() const;
@@ -104,6 +111,7 @@ private:
     void decode();
     bool takeDecodedAhead();
     bool takeDecoded(std::optional<Pixels>& decoded);
+    void noteDecoded();
 
     std::string m_path;
     std::string m_name;
@@ -112,6 +120,8 @@ private:
     bool m_placeholder = false;
     bool m_clear = false;
     bool m_opaque = false;
+    bool m_keepsAlpha = false;
+    std::vector<std::uint8_t> m_alpha;
     bool m_decoded = false;
     Pixels m_pixels;
     Device m_device;
