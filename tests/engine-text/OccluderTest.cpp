@@ -17,7 +17,9 @@
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
+using mirufo::test::ClipBox;
 using mirufo::test::filled;
+using mirufo::test::Painter;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
@@ -167,17 +169,10 @@ TEST_F(OccluderTest, APictureHidesOnlyOnceItIsKnownToBeOpaqueAllOver) {
 
 TEST_F(OccluderTest, AClipThatLeavesPartOfTheScreenOutKeepsWhatLiesUnderTheBack) {
     // A full-screen picture in a list that shows only part of the screen hides nothing outside the list.
-    class Clipped : public Node {
-    public:
-        void visit(Renderer& renderer, const Transform& parentToWorld) override {
-            renderer.setScissor(Rect{0, 40, 480, 240});
-            Node::visit(renderer, parentToWorld);
-            renderer.setScissor(std::nullopt);
-        }
-    };
     const Ref<Node> root = Node::create();
     place(root, picture("board.png", 480, 320, kBlue), {240, 160});
-    auto* list = create<Clipped>();
+    auto* list = create<ClipBox>();
+    list->box = Rect{0, 40, 480, 240};
     root->addChild(list);
     place(list, picture("back.png", 480, 320, kRed), {240, 160});
     Renderer::Counts straight, occluded;
@@ -188,17 +183,6 @@ TEST_F(OccluderTest, AClipThatLeavesPartOfTheScreenOutKeepsWhatLiesUnderTheBack)
 
 TEST_F(OccluderTest, ThePictureDrawnIntoAnotherMidFrameKeepsItsPlaceInTheOrder) {
     // A node that draws into its canvas while the frame is drawn: what the screen showed before stays under it.
-    class Painter : public Node {
-    public:
-        Ref<RenderTexture> canvas;
-        Ref<Node> content;
-        void visit(Renderer& renderer, const Transform& parentToWorld) override {
-            canvas->beginWithClear(renderer, kBlack, 0);
-            canvas->drawNode(renderer, content);
-            canvas->end(renderer);
-            Node::visit(renderer, parentToWorld);
-        }
-    };
     const Ref<Node> root = Node::create();
     place(root, picture("board.png", 480, 320, kBlue), {240, 160});
     auto* painter = create<Painter>();
