@@ -64,13 +64,18 @@ protected:
 TEST_F(OptionsTest, TheFunctionButtonsFollowTheCampaignCheck) {
     struct Case {
         const char* answer;
-        std::size_t buttons;
+        bool functions;
+        bool campaign;
     };
-    // Back, return, the room, the title and the version, then the functions.
-    const Case cases[] = {{R"({"status":"NG"})", 5},
-                          {R"({"status":"OK","campaign":0})", 11},
-                          {R"({"status":"OK","campaign":1})", 12},
-                          {nullptr, 11}};
+    // A refusal shows no function at all; a failed check shows them without the campaign code.
+    const Case cases[] = {{R"({"status":"NG"})", false, false},
+                          {R"({"status":"OK","campaign":0})", true, false},
+                          {R"({"status":"OK","campaign":1})", true, true},
+                          {nullptr, true, false}};
+    const int functions[] = {VQOtherLayer::kName,      VQOtherLayer::kCredits, VQOtherLayer::kMusic,
+                             VQOtherLayer::kHowToPlay, VQOtherLayer::kContact, VQOtherLayer::kTakeOver};
+    // The options' own buttons: the menu of an earlier case may still be on its way out.
+    const auto offers = [&](int tag) { return menuView()->getChildByTag(tag) != nullptr; };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.answer ? test.answer : "an error");
         if (test.answer) {
@@ -80,7 +85,9 @@ TEST_F(OptionsTest, TheFunctionButtonsFollowTheCampaignCheck) {
         }
         calls.clear();
         open();
-        EXPECT_EQ(menuView()->getChildrenCount(), test.buttons);
+        for (const int function : functions) EXPECT_EQ(offers(function), test.functions) << function;
+        EXPECT_EQ(offers(VQOtherLayer::kCampaign), test.campaign);
+        EXPECT_TRUE(offers(VQOtherLayer::kBack));
         EXPECT_TRUE(showsText("Ver 1.1.0-r-1"));
     }
 }

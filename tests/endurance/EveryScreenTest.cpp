@@ -1,5 +1,5 @@
 // The journey through every screen from a new install, through real taps: the registration, every screen that
-// opens from the board, LOVE time with the computer players and a whole life. Each screen shows, nothing the screens
+// opens from the board, LOVE time with the computer players and whole lives. Each screen shows, nothing the screens
 // ask for is missing (pictures, sounds, animation sections), and the journey never sticks. scripts/tour takes the same
 // journey with pictures.
 

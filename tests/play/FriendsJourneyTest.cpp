@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
+#include "tests/support/Journey.h"
 #include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
-#include "tools/bench/Tour.h"
-#include "tools/player/Player.h"
 
 namespace {
 
@@ -17,38 +15,15 @@ using mirufo::drive::Look;
 using mirufo::drive::Player;
 using mirufo::tour::reads;
 using mirufo::tour::sees;
-
-bool waitFor(Player& player, const std::string& picture, double limit = 30) {
-    for (double waited = 0; waited < limit; waited += 0.1) {
-        if (sees(player.look(), picture)) {
-            player.wait(0.5);
-            return true;
-        }
-        player.wait(0.1);
-    }
-    return false;
-}
+using mirufo::tour::waitFor;
 
 TEST(FriendsJourney, ANewPlayerAddsAComputerPlayerByCodeAndMeetsItInTheHubAndTheRanking) {
     mirufo::test::TemporaryFolder folder;
     auto player = mirufo::test::startPlayer(folder / "data", 5);
     ASSERT_TRUE(player);
 
-    ASSERT_TRUE(waitFor(*player, "start_text_name.png"));
-    if (sees(player->look(), "tutorial_start.png")) {
-        player->tap({240, 160});
-        player->wait(0.5);
-    }
-    player->tap({240, 186});
-    ASSERT_TRUE(player->type("みるこ"));
-    ASSERT_TRUE(player->press("common_game_btn_next.png"));
-    ASSERT_TRUE(waitFor(*player, "start_pin_women.png"));
-    ASSERT_TRUE(player->press("start_pin_women.png"));
-    ASSERT_TRUE(waitFor(*player, "start_car_red.png"));
-    ASSERT_TRUE(player->press("start_car_red.png"));
-    ASSERT_TRUE(waitFor(*player, "start_btn_start.png"));
-    ASSERT_TRUE(player->press("start_btn_start.png"));
-    ASSERT_TRUE(waitFor(*player, "main_menu_close.png"));
+    ASSERT_NO_FATAL_FAILURE(
+        mirufo::test::registerAndStart(*player, {"みるこ", "start_pin_women.png", "start_car_red.png"}));
     player->wait(2);
 
     // The menu's badge counts the computer players' welcome.

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include <picojson.h>
 
 #include "board/VQGameLayer.h"
 #include "engine/text/DigitLabel.h"
 #include "engine/text/Label.h"
+#include "tests/support/Journey.h"
 #include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "toolkit/views/KELStringUtil.h"
@@ -23,20 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The one player of the server's state.
-picojson::value account(const fs::path& data) {
-    std::ifstream in(data / "server/server.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    picojson::value state;
-    picojson::parse(state, text.str());
-    if (!state.is<picojson::object>()) return {};
-    for (const auto& each : state.get("accounts").get<picojson::array>()) {
-        if (each.get("computer").get<double>() == 0) return each;
-    }
-    return {};
-}
+using mirufo::test::account;
 
 std::string number(const picojson::value& value) {
     return std::to_string(static_cast<long long>(value.get<double>()));

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include <picojson.h>
 
+#include "tests/support/Journey.h"
 #include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/player/Autoplay.h"
@@ -23,15 +23,7 @@ std::unique_ptr<Player> startPlayer(const fs::path& data) {
 
 /// The life of the one player of the server's state.
 picojson::value life(const fs::path& data) {
-    std::ifstream in(data / "server/server.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    picojson::value state;
-    picojson::parse(state, text.str());
-    for (const auto& account : state.get("accounts").get<picojson::array>()) {
-        if (account.get("computer").get<double>() == 0) return account.get("life");
-    }
-    return {};
+    return mirufo::test::account(data).get("life");
 }
 
 TEST(LivesJourney, ANewInstallPlaysTwoWholeLivesAndIsBornIntoTheThird) {

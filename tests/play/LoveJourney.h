@@ -15,6 +15,7 @@
 #include "love/VQGameBridalLayer.h"
 #include "love/games/VQGameBridalGameFrame.h"
 #include "love/propose/VQGameBridalProposeLayer.h"
+#include "tests/support/Journey.h"
 #include "tools/bench/LoveTime.h"
 #include "tools/player/Player.h"
 
@@ -29,12 +30,7 @@ struct HeldPlayer {
 
 class LovePlayer : private HeldPlayer, public tour::LoveTime {
 public:
-    struct Who {
-        std::string nickname;
-        /// "start_pin_men.png" or "start_pin_women.png".
-        std::string sexPin;
-        std::string carButton;
-    };
+    using Who = Newcomer;
 
     /// Starts the game in the folder, against the given servers (the local one when they are empty).
     static std::unique_ptr<LovePlayer> start(const fs::path& data, std::uint64_t seed, const std::string& api = "",
@@ -53,7 +49,8 @@ public:
         return std::unique_ptr<LovePlayer>(new LovePlayer(std::move(player), !api.empty()));
     }
 
-    /// Registers through the start screens and reaches the board; the start of play goes on in `openLobby`.
+    /// Registers through the start screens and reaches the board; the start of play goes on in `openLobby`. As
+    /// `registerAndStart` does, but at the pace of the servers, which may be real ones.
     void registerLife(const Who& who) {
         ASSERT_TRUE(until([&] { return sees("start_text_name.png"); }, 60));
         idle(0.5);

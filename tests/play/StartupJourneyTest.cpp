@@ -2,98 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include <picojson.h>
 
 #include "desktop/host/LocalServer.h"
+#include "tests/support/Journey.h"
 #include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
-#include "tools/player/Player.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using mirufo::drive::Look;
 using mirufo::drive::Player;
+using mirufo::test::account;
+using mirufo::test::readJson;
+using mirufo::test::readsStart;
+using mirufo::test::registerAndChoose;
+using mirufo::test::registerAndStart;
+using mirufo::test::serverState;
+using mirufo::tour::reads;
+using mirufo::tour::sees;
+using mirufo::tour::waitFor;
 
 std::unique_ptr<Player> startPlayer(const fs::path& data) {
     return mirufo::test::startPlayer(data, 7);
-}
-
-std::string baseName(const std::string& name) {
-    const auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-std::vector<std::string> missing(const Look& look) {
-    return look.missing;
-}
-
-bool sees(const Look& look, const std::string& picture) {
-    return std::any_of(look.pictures.begin(), look.pictures.end(),
-                       [&](const auto& seen) { return baseName(seen.name) == picture; });
-}
-
-bool reads(const Look& look, const std::string& text) {
-    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
-}
-
-bool readsStart(const Look& look, const std::string& start) {
-    return std::any_of(look.texts.begin(), look.texts.end(), [&](const auto& text) { return text.starts_with(start); });
-}
-
-/// Lets the game run until the picture shows, for at most `limit` seconds, and then until a fade would be over.
-bool waitFor(Player& player, const std::string& picture, double limit = 30) {
-    for (double waited = 0; waited < limit; waited += 0.1) {
-        if (sees(player.look(), picture)) {
-            player.wait(0.4);
-            return true;
-        }
-        player.wait(0.1);
-    }
-    return false;
-}
-
-picojson::value readJson(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    picojson::value value;
-    picojson::parse(value, text.str());
-    return value;
-}
-
-/// The account of that nickname in the server's state.
-picojson::object account(const fs::path& data, const std::string& nickname) {
-    const auto state = readJson(data / "server/server.json");
-    for (const auto& entry : state.get("accounts").get<picojson::array>()) {
-        if (entry.get("avatar").get("nickname").to_str() == nickname) return entry.get<picojson::object>();
-    }
-    return {};
-}
-
-/// A new player's road from the first launch to the main scene, as far as the confirmation.
-void registerAndChoose(Player& player, const std::string& nickname, const std::string& sexPin,
-                       const std::string& carButton) {
-    ASSERT_TRUE(waitFor(player, "start_text_name.png"));
-    // The help of the first screen goes at the first tap.
-    if (sees(player.look(), "tutorial_start.png")) {
-        player.tap({240, 160});
-        player.wait(0.5);
-    }
-    player.tap({240, 186});
-    ASSERT_TRUE(player.type(nickname));
-    ASSERT_TRUE(player.press("common_game_btn_next.png"));
-    ASSERT_TRUE(waitFor(player, "start_text_sex.png"));
-    ASSERT_TRUE(player.press(sexPin));
-    ASSERT_TRUE(waitFor(player, "start_text_car.png"));
-    ASSERT_TRUE(player.press(carButton));
-    ASSERT_TRUE(waitFor(player, "start_text_check.png"));
 }
 
 class StartupJourney : public testing::Test {
@@ -112,7 +48,7 @@ TEST_F(StartupJourney, ANewPlayerPreparesTheResourcesRegistersChoosesALifeAndRea
         player->wait(1.0 / 60);
     }
     EXPECT_TRUE(sawCopy);
-    registerAndChoose(*player, "みるこ", "start_pin_women.png", "start_car_red.png");
+    registerAndChoose(*player, {"みるこ", "start_pin_women.png", "start_car_red.png"});
     const Look check = player->look();
     EXPECT_TRUE(reads(check, "みるこ"));
     EXPECT_TRUE(sees(check, "main_car_6.png"));
@@ -121,14 +57,14 @@ TEST_F(StartupJourney, ANewPlayerPreparesTheResourcesRegistersChoosesALifeAndRea
     player->wait(1);
     const Look main = player->look();
     EXPECT_FALSE(sees(main, "start_text_check.png"));
-    EXPECT_EQ(missing(main), std::vector<std::string>{});
+    EXPECT_EQ(main.missing, std::vector<std::string>{});
 
     const auto settings = readJson(data / "settings.json");
     EXPECT_FALSE(settings.get("loginkey").to_str().empty());
     EXPECT_TRUE(settings.get("VQBgmOnOff").get<bool>());
     const auto mine = account(data, "みるこ");
-    ASSERT_FALSE(mine.empty());
-    const auto& life = mine.at("life");
+    ASSERT_TRUE(mine.is<picojson::object>());
+    const auto& life = mine.get("life");
     EXPECT_EQ(life.get("sex").to_str(), "f");
     EXPECT_EQ(life.get("car").get<double>(), 6);
 }
@@ -137,9 +73,7 @@ TEST_F(StartupJourney, ASecondLaunchLogsStraightIn) {
     {
         auto player = startPlayer(data);
         ASSERT_TRUE(player);
-        registerAndChoose(*player, "にどめ", "start_pin_men.png", "start_car_blue.png");
-        ASSERT_TRUE(player->press("start_btn_start.png"));
-        ASSERT_TRUE(waitFor(*player, "main_menu_close.png"));
+        registerAndStart(*player, {"にどめ", "start_pin_men.png", "start_car_blue.png"});
     }
     auto player = startPlayer(data);
     ASSERT_TRUE(player);
@@ -147,8 +81,8 @@ TEST_F(StartupJourney, ASecondLaunchLogsStraightIn) {
     // Nothing of registration was shown on the way.
     EXPECT_FALSE(sees(player->look(), "start_text_name.png"));
     const auto mine = account(data, "にどめ");
-    ASSERT_FALSE(mine.empty());
-    EXPECT_EQ(mine.at("totallogindays").get<double>(), 1);
+    ASSERT_TRUE(mine.is<picojson::object>());
+    EXPECT_EQ(mine.get("totallogindays").get<double>(), 1);
 }
 
 TEST_F(StartupJourney, MaintenanceKeepsThePlayerAtTheNoticeUntilItIsOver) {
@@ -171,21 +105,12 @@ TEST_F(StartupJourney, MaintenanceKeepsThePlayerAtTheNoticeUntilItIsOver) {
         EXPECT_FALSE(sees(player->look(), "start_text_name.png"));
     }
     // The maintenance is over: the reload lets the player in.
-    auto state = readJson(data / "server/server.json");
+    auto state = serverState(data);
     state.get<picojson::object>()["maintenance"].get<picojson::object>()["on"] = picojson::value(0.0);
     std::ofstream(data / "server/server.json") << state.serialize();
     auto player = startPlayer(data);
     ASSERT_TRUE(player);
     ASSERT_TRUE(waitFor(*player, "start_text_name.png"));
-}
-
-/// From the main scene into the options of the side menu.
-void openOptions(Player& player) {
-    ASSERT_TRUE(waitFor(player, "main_menu_close.png"));
-    ASSERT_TRUE(player.press("main_menu_close.png"));
-    player.wait(0.5);
-    ASSERT_TRUE(player.press("main_menu_btn_other.png"));
-    ASSERT_TRUE(waitFor(player, "other_btn_gamedata.png"));
 }
 
 TEST_F(StartupJourney, AnAccountMovesToANewDeviceWithItsIDAndTakeOverCode) {
@@ -194,14 +119,13 @@ TEST_F(StartupJourney, AnAccountMovesToANewDeviceWithItsIDAndTakeOverCode) {
     {
         auto player = startPlayer(data);
         ASSERT_TRUE(player);
-        registerAndChoose(*player, "うつる", "start_pin_men.png", "start_car_green.png");
-        ASSERT_TRUE(player->press("start_btn_start.png"));
-        openOptions(*player);
+        registerAndStart(*player, {"うつる", "start_pin_men.png", "start_car_green.png"});
+        ASSERT_TRUE(mirufo::tour::open(*player, mirufo::tour::screen("options")));
         ASSERT_TRUE(player->press("other_btn_gamedata.png"));
         ASSERT_TRUE(waitFor(*player, "friend_btn_yes.png"));
         ASSERT_TRUE(player->press("friend_btn_yes.png"));
         ASSERT_TRUE(waitFor(*player, "other_gamedata_cord.png"));
-        icode = account(data, "うつる").at("avatar").get("icode").to_str();
+        icode = account(data, "うつる").get("avatar").get("icode").to_str();
         const Look codes = player->look();
         EXPECT_TRUE(reads(codes, icode));
         for (const std::string& text : codes.texts) {
@@ -236,15 +160,14 @@ TEST_F(StartupJourney, AnAccountMovesToANewDeviceWithItsIDAndTakeOverCode) {
     // No new life was chosen on the way.
     EXPECT_FALSE(sees(player->look(), "start_text_sex.png"));
     EXPECT_FALSE(readJson(other / "settings.json").get("loginkey").to_str().empty());
-    EXPECT_EQ(account(other, "うつる").at("life").get("car").get<double>(), 3);
+    EXPECT_EQ(account(other, "うつる").get("life").get("car").get<double>(), 3);
 }
 
 TEST_F(StartupJourney, TheOptionsSwitchTheMusicRenameAndShowTheCredits) {
     auto player = startPlayer(data);
     ASSERT_TRUE(player);
-    registerAndChoose(*player, "もとのな", "start_pin_women.png", "start_car_blue.png");
-    ASSERT_TRUE(player->press("start_btn_start.png"));
-    openOptions(*player);
+    registerAndStart(*player, {"もとのな", "start_pin_women.png", "start_car_blue.png"});
+    ASSERT_TRUE(mirufo::tour::open(*player, mirufo::tour::screen("options")));
     EXPECT_TRUE(readsStart(player->look(), "Ver 1.1.0-r"));
 
     ASSERT_TRUE(player->press("other_btn_bgm.png"));
@@ -263,7 +186,7 @@ TEST_F(StartupJourney, TheOptionsSwitchTheMusicRenameAndShowTheCredits) {
     ASSERT_TRUE(player->press("friend_btn_ok.png"));
     player->wait(1);
     EXPECT_FALSE(sees(player->look(), "other_name_text.png"));
-    EXPECT_FALSE(account(data, "あたらしいな").empty());
+    EXPECT_TRUE(account(data, "あたらしいな").is<picojson::object>());
 
     ASSERT_TRUE(player->press("other_btn_credit2.png"));
     ASSERT_TRUE(waitFor(*player, "other_credit_nk.png"));
@@ -274,7 +197,7 @@ TEST_F(StartupJourney, TheOptionsSwitchTheMusicRenameAndShowTheCredits) {
     ASSERT_TRUE(player->press("common_avatar_btn_back.png"));
     player->wait(0.5);
     EXPECT_FALSE(sees(player->look(), "other_back.png"));
-    EXPECT_EQ(missing(player->look()), std::vector<std::string>{});
+    EXPECT_EQ(player->look().missing, std::vector<std::string>{});
 }
 
 TEST(Start, AnUnwritableDataFolderIsRefusedWithOneLine) {

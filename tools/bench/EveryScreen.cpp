@@ -5,11 +5,18 @@
 
 #include "api/records/VQAvatar.h"
 #include "api/records/VQLife.h"
+#include "engine/core/Clock.h"
 #include "tools/bench/LoveTime.h"
 #include "tools/player/Autoplay.h"
 
 namespace mirufo::tour {
 namespace {
+
+constexpr auto kLoginEvent = "login event";
+/// Lives enough for every screen of a life's course.
+constexpr int kMostLives = 3;
+/// A day of the game's clock.
+constexpr double kDay = 24 * 60 * 60;
 
 /// The start, before the board: the title's preparation, registration, the choice of a life and the start of play.
 const std::vector<Sight> kStart = {
@@ -25,7 +32,7 @@ const std::vector<Sight> kStart = {
     {"presents", "present.png"},
     {"login bonus", "loginbonus_cotinuity.png"},
     {"total login bonus", "loginbonus_sum.png"},
-    {"login event", "login_bonus.png"},
+    {kLoginEvent, "login_bonus.png"},
     {"reward", "common_avatar_itemget1.png"},
 };
 
@@ -117,10 +124,12 @@ std::string playLoveTime(Player& player, const std::function<bool(const std::str
     const VQAvatar* avatar = VQAvatar::getInstance();
     for (int game = 0; game < kMostLoveGames && !done(); ++game) {
         // Without a ticket she can only be invited. The computer players invite her once she has waited a while
-        // in the lobby; her partner of the last game is still busy with it.
-        const bool ticket =
-            avatar->getLoveTicket() >= 1 || (avatar->getCoin() >= kTicketCoins && love.buyTicket(partner));
+        // in the lobby; her partner of the last game is still busy with it. Married, nobody invites her: she buys
+        // her tickets, and the coins for them when they run short, since a child comes only as the hearts grow.
         const bool single = !VQLife::getInstance()->getMarriage();
+        const bool coins = avatar->getCoin() >= kTicketCoins || (!single && love.buyCoins());
+        const bool ticket = avatar->getLoveTicket() >= 1 || (coins && love.buyTicket(partner));
+        if (!love.failure().empty()) break;
         const double wait = (game > 0 && !seen("LOVE invitation received")) || !ticket ? kInvitationWait : 0;
         const std::string inviter = single ? love.awaitInvitation(wait, ticket ? partner : "") : "";
         bool started = false;
@@ -227,24 +236,33 @@ Journey visitEveryScreen(Player& player, const std::function<void(const std::str
     const std::string love = playLoveTime(player, [&](const std::string& name) { return seen.contains(name); });
     if (!love.empty()) return stop("LOVE time stopped: " + love);
     if (!returnToBoard(player)) return stop("no way back to the board from LOVE time");
-    const auto lookInAtTheJobTraining = [&] {
+    const auto atTurnEnd = [&] {
+        // The login event draws one of the day's events, and some show the points banner in place of the login
+        // event's own: she comes back the next day at the same hour, and the next turn's end sends her to log in
+        // again, until a login event of its own banner has shown.
+        if (!seen.contains(kLoginEvent)) engine::clock::advance(kDay);
         if (seen.contains(kJobTraining.name)) return;
         if (open(player, kJobTraining, 1)) player.wait(1);
         returnToBoard(player);
     };
-    const drive::PlayResult life = drive::playLives(player, 1, lookInAtTheJobTraining, notice);
-    if (!life.ok) return stop("the life stuck at: " + life.stuck);
-    // What her first life of LOVE time could not show (her answer to a proposal, when she married at her own
-    // proposal) the next life may.
-    const auto loveSeen = [&] {
-        return std::all_of(kLoveTime.begin(), kLoveTime.end(),
-                           [&](const Sight& sight) { return seen.contains(sight.name); });
+    const auto allSeen = [&](const std::vector<Sight>& sights) {
+        return std::all_of(sights.begin(), sights.end(), [&](const Sight& sight) { return seen.contains(sight.name); });
     };
-    if (!loveSeen()) {
-        if (!returnToBoard(player)) return stop("no way back to the board in the new life");
-        const std::string again = playLoveTime(player, [&](const std::string& name) { return seen.contains(name); });
-        if (!again.empty()) return stop("LOVE time stopped in the new life: " + again);
-        if (!returnToBoard(player)) return stop("no way back to the board from LOVE time in the new life");
+    // A life's course comes as the server draws it: the events that ask (a choice, a wheel) may all pass her by
+    // in one life, and the next life brings more of them.
+    for (int lives = 1;; ++lives) {
+        const drive::PlayResult life = drive::playLives(player, 1, atTurnEnd, notice);
+        if (!life.ok) return stop("the life stuck at: " + life.stuck);
+        // What her first life of LOVE time could not show (her answer to a proposal, when she married at her own
+        // proposal) the next life may.
+        if (lives == 1 && !allSeen(kLoveTime)) {
+            if (!returnToBoard(player)) return stop("no way back to the board in the new life");
+            const std::string again =
+                playLoveTime(player, [&](const std::string& name) { return seen.contains(name); });
+            if (!again.empty()) return stop("LOVE time stopped in the new life: " + again);
+            if (!returnToBoard(player)) return stop("no way back to the board from LOVE time in the new life");
+        }
+        if (allSeen(kLifesCourse) || lives == kMostLives) break;
     }
     watch(nullptr);
     return journey;

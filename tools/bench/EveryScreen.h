@@ -30,9 +30,11 @@ struct Journey {
 };
 
 /// From a new install through real taps: the registration and a new life, every screen that opens from the quiet
-/// board, LOVE time with the computer players until each of its screens has shown, and then one whole life played
-/// to the next one's start. `atSight` is called the first time each screen
-/// of `everyScreen()` is on show, while it is.
+/// board, LOVE time with the computer players until each of its screens has shown (tickets and coins bought as
+/// they run short), and then whole lives, each played to the next one's start, until every screen of a life's
+/// course has shown, three at most. While no login event of its own banner has shown, she comes back the next day
+/// at each turn's end, so that the next turn sends her to log in again. `atSight` is called the first time each
+/// screen of `everyScreen()` is on show, while it is.
 Journey visitEveryScreen(Player& player, const std::function<void(const std::string& name)>& atSight);
 
 }  // namespace mirufo::tour

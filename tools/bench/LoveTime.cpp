@@ -4,11 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#include "api/records/VQAvatar.h"
 #include "api/records/VQBridalPlayer.h"
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
 #include "app/widgets/VQManualLayer.h"
 #include "board/VQGameLayer.h"
+#include "desktop/platform/DesktopDialog.h"
+#include "desktop/platform/DesktopPlatform.h"
 #include "love/VQGameBridalLayer.h"
 #include "love/games/VQGameBridalGameFrame.h"
 #include "love/games/VQGameBridalGameLayer.h"
@@ -282,6 +285,39 @@ bool LoveTime::buyTicket(const std::string& nickname) {
         },
         20);
     return closed || fail("shop open");
+}
+
+bool LoveTime::buyCoins() {
+    if (!open(m_player, screen("coin shop"))) return fail("no coin shop");
+    if (!press("coinshop_btn_buy.png")) return fail("no coin pack");
+    if (!until([&] { return sees("common_avatar_btn_buy.png"); }, 10) || !press("common_avatar_btn_buy.png"))
+        return fail("no payment");
+    // The store asks before it takes the payment; its second button pays.
+    KelKit::KELButtonView* pay = nullptr;
+    const bool asked = until(
+        [&] {
+            desktop::DesktopDialog* dialog = desktop::DesktopPlatform::shared().topDialog();
+            pay = dialog ? dialog->getChildByTag<KelKit::KELButtonView>(1) : nullptr;
+            return pay != nullptr;
+        },
+        10);
+    if (!asked) return fail("no question from the store");
+    const int coins = VQAvatar::getInstance()->getCoin();
+    tapOn(pay);
+    // Paid, the pack's window shows the coins before and after; the shop asks for them once it has closed.
+    if (!until([&] { return sees("friend_close.png"); }, 20) || !press("friend_close.png")) return fail("not paid");
+    if (!until([&] { return VQAvatar::getInstance()->getCoin() > coins; }, 20)) return fail("no coins from the store");
+    // The coin shop and the shop menu close in turn, and then the menu.
+    const bool closed = until(
+        [&] {
+            if (!VQAvatarLayer::getInstance()->getCurrentView() && !onTop(lookAt(m_player), "main_menu_btn_shop.png"))
+                return true;
+            if (!press("coinshop_btn_back.png")) press("main_menu_close.png");
+            idle(0.5);
+            return false;
+        },
+        20);
+    return closed || fail("coin shop open");
 }
 
 bool LoveTime::hasInvitation(const std::string& nickname) const {

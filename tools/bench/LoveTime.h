@@ -70,6 +70,9 @@ public:
     /// With no LOVE ticket left, the popup of the participant offers the exchange shop instead: one ticket is bought
     /// there with coins, and the shop closed again.
     bool buyTicket(const std::string& nickname);
+    /// With too few coins for a ticket, a pack of coins is bought in the coin shop, which the menu's tab opens over
+    /// the lobby, and paid in the store's own dialog; then the shop and the menu close again.
+    bool buyCoins();
     /// A new invitation from the player: not the one accepted last.
     bool hasInvitation(const std::string& nickname) const;
 
