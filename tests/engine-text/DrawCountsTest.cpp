@@ -16,7 +16,9 @@
 #include "tests/support/TemporaryFolder.h"
 
 using namespace engine;
+using mirufo::test::ClipBox;
 using mirufo::test::filled;
+using mirufo::test::Painter;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
@@ -24,31 +26,6 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xff0000ff;
 constexpr std::uint32_t kBlue = 0x0000ffff;
-
-/// Draws its subtree clipped to a box, as a scrolling list does.
-class Clip : public Node {
-public:
-    Rect box;
-    void visit(Renderer& renderer, const Transform& parentToWorld) override {
-        const std::optional<Rect> outer = renderer.getScissor();
-        renderer.setScissor(box);
-        Node::visit(renderer, parentToWorld);
-        renderer.setScissor(outer);
-    }
-};
-
-/// Draws a node into its canvas before the canvas shows, as a picture drawn once and shown often is made.
-class Painter : public Node {
-public:
-    Ref<RenderTexture> canvas;
-    Ref<Node> content;
-    void visit(Renderer& renderer, const Transform& parentToWorld) override {
-        canvas->beginWithClear(renderer, kBlack, 0);
-        canvas->drawNode(renderer, content);
-        canvas->end(renderer);
-        Node::visit(renderer, parentToWorld);
-    }
-};
 
 /// A sprite of a picture in memory, `width` × `height` points, its lower-left corner at `at`.
 Sprite* picture(Node* parent, Texture* texture, Point at, float rotation = 0) {
@@ -107,7 +84,7 @@ TEST(DrawCountsTest, BothRenderersCountTheAreaCutToTheClipAndTheTextureChanges) 
          96.0 * 96.0 / (480 * 320), 1},
         {"turned an eighth, its lower half clipped",
          [](Node* root) {
-             auto* clip = create<Clip>();
+             auto* clip = create<ClipBox>();
              clip->box = Rect{0, 0, 480, 160};
              root->addChild(clip);
              picture(clip, texture(96, 96), {240, 160}, 45);
@@ -115,7 +92,7 @@ TEST(DrawCountsTest, BothRenderersCountTheAreaCutToTheClipAndTheTextureChanges) 
          96.0 * 96.0 / 2 / (480 * 320), 1},
         {"cut to a clip box",
          [](Node* root) {
-             auto* clip = create<Clip>();
+             auto* clip = create<ClipBox>();
              clip->box = Rect{0, 0, 240, 160};
              root->addChild(clip);
              picture(clip, texture(480, 320), {0, 0});

@@ -261,11 +261,13 @@ TEST(PngReader, PicturesDecodedAheadAreThoseDecodedWhenDrawn) {
     mirufo::test::SoftwareScreen::shared().draw(scene);
     EXPECT_TRUE(ahead.rgba == mirufo::test::SoftwareScreen::shared().frame().rgba);
 
-    // Ahead of any drawing, the helpers decode the game's own pictures and leave the others for later.
+    // Ahead of any drawing, the helpers decode the game's own pictures and leave the others for later; a
+    // picture known to be clear all over (item0.png) is never drawn and is not decoded again.
     for (const Ref<Texture>& texture : textures) texture->unload();
-    Texture::decodeAhead({textures.begin()->get(), textures[1].get(), textures[4].get()});
+    Texture::decodeAhead({textures.begin()->get(), textures[1].get(), textures[2].get(), textures[4].get()});
     Texture::finishDecodingAhead();
-    EXPECT_TRUE(textures[0]->hasPixels());
+    EXPECT_FALSE(textures[0]->hasPixels());
+    EXPECT_TRUE(textures[2]->hasPixels());
     EXPECT_TRUE(textures[1]->hasPixels());
     EXPECT_FALSE(textures[4]->hasPixels());
     EXPECT_TRUE(textures[1]->pixels().rgba == generalDecoding(fileBytes(files[1]))->rgba);

@@ -45,6 +45,20 @@ void RecordingRenderer::draw(engine::Node* node) {
     node->visit(*this, engine::Transform{});
 }
 
+void ClipBox::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) {
+    const std::optional<engine::Rect> outer = renderer.getScissor();
+    renderer.setScissor(box);
+    Node::visit(renderer, parentToWorld);
+    renderer.setScissor(outer);
+}
+
+void Painter::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) {
+    canvas->beginWithClear(renderer, engine::kBlack, 0);
+    canvas->drawNode(renderer, content);
+    canvas->end(renderer);
+    Node::visit(renderer, parentToWorld);
+}
+
 void writePng(const std::string& path, const engine::Pixels& pixels) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height,
@@ -55,7 +69,7 @@ void writePng(const std::string& path, const engine::Pixels& pixels) {
 
 engine::Pixels filled(int width, int height, std::uint32_t rgba) {
     engine::Pixels pixels{width, height, {}};
-    pixels.rgba.resize(static_cast<std::size_t>(width * height * 4));
+    pixels.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
         pixels.rgba[i] = static_cast<std::uint8_t>(rgba >> 24);
         pixels.rgba[i + 1] = static_cast<std::uint8_t>(rgba >> 16);

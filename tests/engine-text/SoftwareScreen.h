@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
@@ -64,6 +65,21 @@ public:
 private:
     std::optional<engine::Rect> m_scissor;
     std::string m_annotation;
+};
+
+/// Draws its subtree clipped to a box, as a scrolling list does.
+class ClipBox : public engine::Node {
+public:
+    engine::Rect box;
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+};
+
+/// Draws a node into its canvas before the canvas shows, as a picture drawn once and shown often is made.
+class Painter : public engine::Node {
+public:
+    engine::Ref<engine::RenderTexture> canvas;
+    engine::Ref<engine::Node> content;
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 };
 
 /// Writes pixels as a PNG file, for pictures that a test needs on disk.

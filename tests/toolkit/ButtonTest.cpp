@@ -146,6 +146,10 @@ TEST_F(ButtonTest, TheAlphaTestReadsThePictureUpToItsRightAndBottomEdges) {
     // 4 pixels over 4 points: one pixel a point.
     auto* button = KELButtonView::buttonWithNode(Node::create(), log, {4, 4});
     button->setImageAlphaData(file);
+    // The picture is the cache's, and making the button decodes nothing.
+    Texture* picture = TextureCache::shared().textureForKey(file);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->hasPixels());
     screen->addChild(button, 0, 5);
     tap({1, 1});        // transparent
     tap({3.5f, 0.5f});  // the opaque pixel

@@ -214,11 +214,15 @@ int main(int argc, char** argv) {
     {
         tour::AmendedServer server(data, assets, seed);
         auto player = start(server.options(seed));
+        // Drawn from the start, as a window draws it: the board's pictures come while the title fades out, and the
+        // first screen opened is charged with its own pictures only.
+        if (player) player->setDrawing(true);
         if (!player || !tour::reachBoard(*player, "はかる")) {
             std::cerr << "mirufo-bench: the game does not reach the board\n";
             return 1;
         }
         player->wait(3);
+        player->setDrawing(false);
         // Every screen first with every list the server gives made as long as the longest, so that each opening
         // is its first, pictures and labels made then; then again as the server gives them.
         server.amendAnswer = [](const std::string& path, engine::HttpAnswer& answer) {

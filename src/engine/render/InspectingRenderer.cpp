@@ -25,7 +25,7 @@ void InspectingRenderer::endTarget() {
 
 void InspectingRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
                                        std::span<const int> indices) {
-    if (!texture || !texture->isClear()) {
+    if (!m_hidden && (!texture || !texture->isClear())) {
         const Rect whole =
             m_targets.empty() ? Rect{0, 0, 480, 320} : Rect{{}, m_targets.back().first->getContentSize()};
         count(texture, vertices, indices, m_scissor ? m_scissor->intersection(whole) : whole);

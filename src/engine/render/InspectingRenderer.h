@@ -10,8 +10,9 @@
 namespace engine {
 
 /// A renderer that draws nothing and notes what would be seen: each picture and text with its box on the
-/// screen, in drawing order, cut to the clip in force. What is clipped away entirely is left out. It counts what
-/// it is given as a drawing renderer would, pictures that are clear all over left out once they are known to be.
+/// screen, in drawing order, cut to the clip in force. What is clipped away entirely is left out; what an opaque
+/// screen hides is noted as well, as the tree draws it. It counts what reaches it as a drawing renderer would, the
+/// hidden left out, and pictures that are clear all over once they are known to be.
 class InspectingRenderer final : public Renderer {
 public:
     struct Seen {
@@ -26,6 +27,8 @@ public:
     void beginTarget(Texture* target, std::optional<Color>, std::uint8_t) override;
     void endTarget() override;
     void annotate(Content content, const std::string& name) override;
+    bool wantsHidden() const override { return true; }
+    void setHidden(bool hidden) override { m_hidden = hidden; }
 
     const std::vector<Seen>& seen() const { return m_seen; }
 
@@ -35,6 +38,7 @@ private:
     /// The pictures being drawn into, each with the clip that was in force outside it.
     std::vector<std::pair<Texture*, std::optional<Rect>>> m_targets;
     bool m_pending = false;
+    bool m_hidden = false;
     Content m_content = Content::picture;
     std::string m_name;
 };

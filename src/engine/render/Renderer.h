@@ -43,6 +43,10 @@ public:
     virtual bool takesPictures() const { return false; }
     /// Takes the pictures being decoded ahead to the device as each is ready, before the frame is drawn.
     virtual void takeDecodedAhead() {}
+    /// Whether the renderer is also given what an opaque screen hides, between `setHidden(true)` and
+    /// `setHidden(false)`: the inspecting one notes it without counting it; the drawing ones are spared it.
+    virtual bool wantsHidden() const { return false; }
+    virtual void setHidden(bool) {}
 
     /// A textured quad: `corners` are the lower-left, lower-right, upper-left and upper-right in design points;
     /// `uv` is the texture's rectangle, from the top left, in 0 to 1. `rotated` turns the picture a quarter to

@@ -74,11 +74,21 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     return bytes;
 }
 
-bool isTransparent(const Pixels& pixels) {
+/// Whether a picture is transparent all over, and whether it is opaque all over; neither for an empty one.
+struct Cover {
+    bool clear = false;
+    bool opaque = false;
+};
+
+Cover coverOf(const Pixels& pixels) {
+    if (pixels.rgba.empty()) return {};
+    std::uint8_t low = 255, high = 0;
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
-        if (pixels.rgba[i] != 0) return false;
+        low = std::min(low, pixels.rgba[i]);
+        high = std::max(high, pixels.rgba[i]);
+        if (low < 255 && high > 0) return {};
     }
-    return !pixels.rgba.empty();
+    return {high == 0, low == 255};
 }
 
 Pixels placeholder() {
@@ -182,6 +192,7 @@ const Pixels& Texture::pixels() {
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
     m_clear = false;
+    m_opaque = false;
     m_width = m_pixels.width;
     m_height = m_pixels.height;
     m_decoded = true;
@@ -210,7 +221,7 @@ void Texture::decode() {
         m_pixels = std::move(*loaded);
         m_width = m_pixels.width;
         m_height = m_pixels.height;
-        m_clear = isTransparent(m_pixels);
+        noteDecoded();
         return;
     }
     reportMissingAsset(m_path);
@@ -222,6 +233,39 @@ void Texture::decode() {
     }
 }
 
+void Texture::noteDecoded() {
+    const Cover cover = coverOf(m_pixels);
+    m_clear = cover.clear;
+    m_opaque = cover.opaque;
+    if (!m_keepsAlpha) return;
+    m_alpha.resize(m_pixels.rgba.size() / 4);
+    for (std::size_t i = 0; i < m_alpha.size(); ++i) m_alpha[i] = m_pixels.rgba[i * 4 + 3];
+}
+
+void Texture::keepAlpha() {
+    if (m_keepsAlpha) return;
+    m_keepsAlpha = true;
+    if (m_decoded && !m_placeholder) noteDecoded();
+}
+
+const std::vector<std::uint8_t>& Texture::alpha() {
+    keepAlpha();
+    if (m_alpha.empty() && !m_placeholder) {
+        // Decoded for the hit test alone: the pixels go again, as they would once on the device.
+        const bool held = m_decoded;
+        pixels();
+        if (!held) releasePixels();
+    }
+    static const std::vector<std::uint8_t> none;
+    return m_placeholder ? none : m_alpha;
+}
+
+bool Texture::waitsForDecoding() const {
+    const bool onDevice = m_device.held() && m_device.generation == m_generation;
+    // A picture known to be clear all over is never taken to a device, and needs no decoding again.
+    return !m_decoded && !m_path.empty() && !onDevice && !m_clear;
+}
+
 std::uint64_t Texture::filesMade() {
     return filesMadeSoFar;
 }
@@ -230,8 +274,7 @@ void Texture::decodeAhead(const std::vector<Texture*>& textures) {
     finishDecodingAhead();
     std::vector<Texture*> waiting;
     for (Texture* texture : textures) {
-        const bool onDevice = texture->m_device.held() && texture->m_device.generation == texture->m_generation;
-        if (texture->m_decoded || texture->m_path.empty() || onDevice) continue;
+        if (!texture->waitsForDecoding()) continue;
         if (std::find(waiting.begin(), waiting.end(), texture) == waiting.end()) waiting.push_back(texture);
     }
     // One picture is decoded when it is drawn, as ever.
@@ -316,7 +359,7 @@ bool Texture::takeDecoded(std::optional<Pixels>& decoded) {
     decoded.reset();
     m_width = m_pixels.width;
     m_height = m_pixels.height;
-    m_clear = isTransparent(m_pixels);
+    noteDecoded();
     m_decoded = true;
     return true;
 }

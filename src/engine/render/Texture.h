@@ -50,6 +50,9 @@ public:
     /// Whether the picture from the file, once decoded, is transparent all over: such a picture (a backdrop
     /// that only catches taps) shows nothing, and the renderer need not take it to the device.
     bool isClear() const { return m_clear; }
+    /// Whether the picture from the file, once decoded, is opaque all over: drawn at full opacity, it hides
+    /// whatever lies under it. False until it is decoded.
+    bool isOpaque() const { return m_opaque; }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
@@ -62,6 +65,16 @@ public:
     void releasePixels();
     /// Whether the decoded pixels are in memory now.
     bool hasPixels() const { return m_decoded; }
+    /// The alpha of each pixel, one byte a pixel, rows from the top, for a hit test that follows a picture's
+    /// shape; empty for a placeholder. Once asked for, it is kept from every decode of the picture, so that the
+    /// decode that drawing needs serves the hit test too; asking before any decode decodes it.
+    const std::vector<std::uint8_t>& alpha();
+    /// Asks for the alpha to be kept from the next decode, without decoding now.
+    void keepAlpha();
+
+    /// Whether drawing it now would first decode it: a picture from a file neither in memory nor on a device, nor
+    /// known to be clear.
+    bool waitsForDecoding() const;
 
     /// Changes whenever the pixels do, so that the renderer knows to upload them again.
     std::uint64_t generation() const { return m_generation; }
@@ -98,6 +111,7 @@ private:
     void decode();
     bool takeDecodedAhead();
     bool takeDecoded(std::optional<Pixels>& decoded);
+    void noteDecoded();
 
     std::string m_path;
     std::string m_name;
@@ -105,6 +119,9 @@ private:
     int m_height = 0;
     bool m_placeholder = false;
     bool m_clear = false;
+    bool m_opaque = false;
+    bool m_keepsAlpha = false;
+    std::vector<std::uint8_t> m_alpha;
     bool m_decoded = false;
     Pixels m_pixels;
     Device m_device;

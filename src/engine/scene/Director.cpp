@@ -1,17 +1,22 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
 namespace {
+
+/// The pictures of an incoming scene decoded in each frame of the fade before it shows: one for each helper.
+constexpr std::size_t kPreparedEachFrame = 4;
 
 /// Draws nothing and notes the textures that a frame would draw, in order.
 class TextureCollector final : public Renderer {
@@ -29,6 +34,21 @@ public:
 private:
     std::optional<Rect> m_scissor;
 };
+
+/// Holds each frame back until it is drawn whole, so that what an opaque screen hides is left out. Its room
+/// stays from frame to frame.
+Occluder& occluder() {
+    static auto* const shared = new Occluder;
+    return *shared;
+}
+
+/// Visits the scene as the whole screen, drawing on `renderer` only what can be seen.
+void drawSeen(Scene& scene, Renderer& renderer) {
+    Occluder& seen = occluder();
+    seen.begin(renderer);
+    scene.visit(seen, Transform{});
+    seen.finish();
+}
 
 }  // namespace
 
@@ -100,22 +120,44 @@ void Director::draw(Renderer& renderer) {
     const bool firstHalf = m_outgoing && m_transitionElapsed < half;
     Scene* shown = firstHalf ? m_outgoing.get() : m_running.get();
     // A screen that opens brings many pictures at once: they are decoded side by side, not one after another
-    // as the drawing comes to each.
-    if (shown && renderer.takesPictures() && Texture::filesMade() != m_filesSeen) {
+    // as the drawing comes to each. So does a scene when it first shows, its pictures made while the last one
+    // still showed.
+    const bool newScene = shown != m_lastShown;
+    m_lastShown = shown;
+    if (shown && renderer.takesPictures() && (Texture::filesMade() != m_filesSeen || newScene)) {
         m_filesSeen = Texture::filesMade();
         TextureCollector collector;
-        shown->visit(collector, identity);
+        drawSeen(*shown, collector);
         Texture::decodeAhead(collector.textures);
         renderer.takeDecodedAhead();
     }
-    if (shown) shown->visit(renderer, identity);
+    if (shown) drawSeen(*shown, renderer);
     Texture::finishDecodingAhead();
     if (!m_outgoing) return;
+    if (firstHalf && renderer.takesPictures()) prepareIncoming(renderer);
     const float progress = half > 0 ? std::clamp(m_transitionElapsed / half, 0.f, 2.f) : 2.f;
     const float cover = firstHalf ? progress : 2 - progress;
     renderer.setScissor(std::nullopt);
     renderer.fillRect(identity, Rect{{0, 0}, m_designSize}, m_transition.color,
                       static_cast<std::uint8_t>(std::clamp(cover, 0.f, 1.f) * 255));
+}
+
+void Director::prepareIncoming(Renderer& renderer) {
+    // While the old scene fades out, the new one is there but not drawn: a few of its pictures a frame are
+    // decoded and taken to the device then, so that its first frame finds them ready.
+    TextureCollector collector;
+    drawSeen(*m_running, collector);
+    std::vector<Texture*> waiting;
+    for (Texture* texture : collector.textures) {
+        if (!texture->waitsForDecoding()) continue;
+        if (std::find(waiting.begin(), waiting.end(), texture) != waiting.end()) continue;
+        waiting.push_back(texture);
+        if (waiting.size() == kPreparedEachFrame) break;
+    }
+    if (waiting.empty()) return;
+    Texture::decodeAhead(waiting);
+    renderer.takeDecodedAhead();
+    Texture::finishDecodingAhead();
 }
 
 void Director::endFrame() {

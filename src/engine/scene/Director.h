@@ -66,6 +66,7 @@ public:
 
 private:
     void finishTransition();
+    void prepareIncoming(Renderer& renderer);
 
     Size m_designSize{480, 320};
     float m_interval = 1.f / 60;
@@ -79,6 +80,9 @@ private:
     bool m_ending = false;
     /// Texture::filesMade at the last frame that looked for pictures to decode.
     std::uint64_t m_filesSeen = 0;
+    /// The scene drawn last, so that a scene's first frame looks for its pictures whatever was made before it;
+    /// only compared, never followed.
+    const Scene* m_lastShown = nullptr;
 };
 
 }  // namespace engine

@@ -48,30 +48,26 @@ void KELPress::clearPressTint() {
 }
 
 bool KELPress::hitsPicture(engine::Point point, engine::Size size) const {
-    if (m_alphaImage.empty() || m_imageWidth <= 0 || m_imageHeight <= 0 || !(size.width > 0)) return true;
+    if (!m_shape) return true;
+    const std::vector<std::uint8_t>& alpha = m_shape->alpha();
+    const int width = m_shape->getPixelsWide(), height = m_shape->getPixelsHigh();
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (alpha.empty() || width <= 0 || height <= 0 || alpha.size() < count || !(size.width > 0)) return true;
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(size.height - point.y);  // counted from the top
-    const float ratio = static_cast<float>(m_imageWidth) / size.width + 0.5f;
+    const float ratio = static_cast<float>(width) / size.width + 0.5f;
     const int scale = static_cast<int>(std::clamp(ratio, 1.f, 1024.f));
     // The right and bottom edges belong to the rectangle but lie one pixel past the picture.
-    const long column = std::clamp<long>(static_cast<long>(scale) * x, 0, m_imageWidth - 1);
-    const long row = std::clamp<long>(static_cast<long>(scale) * y, 0, m_imageHeight - 1);
-    return m_alphaImage[static_cast<std::size_t>(row * m_imageWidth + column)] != 0;
+    const long column = std::clamp<long>(static_cast<long>(scale) * x, 0, width - 1);
+    const long row = std::clamp<long>(static_cast<long>(scale) * y, 0, height - 1);
+    return alpha[static_cast<std::size_t>(row * width + column)] != 0;
 }
 
 void KELPress::copyPictureAlpha(const std::string& file) {
-    m_alphaImage.clear();
-    m_imageWidth = m_imageHeight = 0;
-    engine::Ref<engine::Texture> texture = engine::Texture::createWithFile(engine::Texture::resolvePath(file));
-    if (!texture || texture->isPlaceholder()) return;
-    const engine::Pixels& pixels = texture->pixels();
-    const std::size_t count = static_cast<std::size_t>(pixels.width) * pixels.height;
-    if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() < count * 4) return;
-    // Only the alpha is asked for: one byte a pixel.
-    m_alphaImage.resize(count);
-    for (std::size_t i = 0; i < count; ++i) m_alphaImage[i] = pixels.rgba[i * 4 + 3];
-    m_imageWidth = pixels.width;
-    m_imageHeight = pixels.height;
+    // The picture of the cache, which the button's sprite draws: its one decode, when it is first drawn, keeps
+    // the alpha for the hit test.
+    m_shape = engine::TextureCache::shared().addImage(file);
+    if (m_shape) m_shape->keepAlpha();
 }
 
 }  // namespace KelKit

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class Node;
@@ -48,7 +50,8 @@ protected:
     /// Whether `point` (relative to the rectangle's lower-left corner, in points) hits the picture, read from a
     /// copy of its alpha; true without a copy.
     bool hitsPicture(engine::Point point, engine::Size size) const;
-    /// Keeps a copy of the alpha of the picture in the file for hitsPicture; without one, the whole rectangle hits.
+    /// Keeps a copy of the alpha of the picture for hitsPicture, taken from the cache's decode of it; without
+    /// one, the whole rectangle hits.
     void copyPictureAlpha(const std::string& file);
 
     bool m_isTouching = false;
@@ -56,9 +59,8 @@ protected:
     bool m_isTouchEnable = true;
     bool m_isTouchDownEffectEnable = true;
 
-    std::vector<std::uint8_t> m_alphaImage;
-    int m_imageWidth = 0;
-    int m_imageHeight = 0;
+    /// The picture whose alpha the hit test reads.
+    engine::Ref<engine::Texture> m_shape;
 
 private:
     void tint(engine::Color color);

@@ -1,0 +1,162 @@
+#include "engine/render/Occluder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kScreen{0, 0, 480, 320};
+
+bool coversScreen(const Rect& box) {
+    return box.left() <= kScreen.left() && box.bottom() <= kScreen.bottom() && box.right() >= kScreen.right() &&
+           box.top() >= kScreen.top();
+}
+
+}  // namespace
+
+bool Occluder::hidesScreen(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                           const std::optional<Rect>& scissor) {
+    if (vertices.size() != 4 || indices.size() != 6) return false;
+    if (scissor && !coversScreen(*scissor)) return false;
+    if (texture && !texture->isOpaque()) return false;
+    if (std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.a != 255; })) return false;
+    // A quad as drawQuad makes it: two triangles that share the diagonal from the second corner to the third,
+    // so that its outline runs through the first, second, fourth and third.
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    if (!std::equal(indices.begin(), indices.end(), kQuad)) return false;
+    const std::array<Point, 4> outline{vertices[0].position, vertices[1].position, vertices[3].position,
+                                       vertices[2].position};
+    // Convex, and every corner of the screen on the inner side of each edge: then the quad holds the whole screen.
+    // A turn of a thousandth of a point is no gap that a pixel could show.
+    constexpr double kSlack = 1e-3;
+    const auto side = [](Point from, Point to, Point at) {
+        return (static_cast<double>(to.x) - from.x) * (static_cast<double>(at.y) - from.y) -
+               (static_cast<double>(to.y) - from.y) * (static_cast<double>(at.x) - from.x);
+    };
+    const double turn = side(outline[0], outline[1], outline[2]);
+    if (std::abs(turn) < kSlack) return false;
+    const double sign = turn > 0 ? 1 : -1;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point from = outline[i], to = outline[(i + 1) % 4];
+        if (side(from, to, outline[(i + 2) % 4]) * sign <= 0) return false;
+        const double length = (to - from).length();
+        for (const Point corner : {Point{kScreen.left(), kScreen.bottom()}, Point{kScreen.right(), kScreen.bottom()},
+                                   Point{kScreen.left(), kScreen.top()}, Point{kScreen.right(), kScreen.top()}}) {
+            if (side(from, to, corner) * sign < -kSlack * length) return false;
+        }
+    }
+    return true;
+}
+
+void Occluder::begin(Renderer& renderer) {
+    m_to = &renderer;
+    m_targetDepth = 0;
+    m_scissor = renderer.getScissor();
+    forget();
+}
+
+void Occluder::finish() {
+    pass();
+    m_to = nullptr;
+}
+
+void Occluder::forget() {
+    m_held.clear();
+    m_vertices.clear();
+    m_indices.clear();
+    m_namesUsed = 0;
+}
+
+void Occluder::pass() {
+    if (!m_to) return;
+    for (const Held& held : m_held) {
+        switch (held.kind) {
+            case Kind::draw:
+                m_to->drawTriangles(held.texture, std::span{m_vertices}.subspan(held.first, held.count),
+                                    std::span{m_indices}.subspan(held.firstIndex, held.indexCount));
+                break;
+            case Kind::scissor: m_to->setScissor(held.box); break;
+            case Kind::annotation: m_to->annotate(held.content, m_names[held.first]); break;
+        }
+    }
+    forget();
+}
+
+void Occluder::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (!m_to) return;
+    if (m_targetDepth > 0) {
+        m_to->drawTriangles(texture, vertices, indices);
+        return;
+    }
+    if (hidesScreen(texture, vertices, indices, m_scissor)) {
+        // What came before cannot be seen; the clip in force stays, and so does what this quad was said to show.
+        std::optional<Held> said;
+        if (!m_held.empty() && m_held.back().kind == Kind::annotation) said = m_held.back();
+        if (said) m_held.pop_back();
+        if (m_to->wantsHidden()) {
+            m_to->setHidden(true);
+            pass();
+            m_to->setHidden(false);
+        }
+        if (said) std::swap(m_names[said->first], m_names.front());
+        forget();
+        hold({Kind::scissor, nullptr, 0, 0, 0, 0, m_scissor});
+        if (said) {
+            said->first = 0;
+            m_namesUsed = 1;
+            hold(*said);
+        }
+    }
+    hold({Kind::draw, texture, m_vertices.size(), vertices.size(), m_indices.size(), indices.size()});
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+}
+
+void Occluder::setScissor(std::optional<Rect> box) {
+    if (!m_to) return;
+    if (m_targetDepth > 0) {
+        m_to->setScissor(box);
+        return;
+    }
+    m_scissor = box;
+    hold({Kind::scissor, nullptr, 0, 0, 0, 0, box});
+}
+
+std::optional<Rect> Occluder::getScissor() const {
+    if (m_targetDepth > 0 && m_to) return m_to->getScissor();
+    return m_scissor;
+}
+
+void Occluder::beginTarget(Texture* target, std::optional<Color> clear, std::uint8_t clearAlpha) {
+    if (!m_to) return;
+    // The screen so far is drawn before the picture changes, in case it shows that picture as it was.
+    if (m_targetDepth == 0) pass();
+    ++m_targetDepth;
+    m_to->beginTarget(target, clear, clearAlpha);
+}
+
+void Occluder::endTarget() {
+    if (!m_to || m_targetDepth == 0) return;
+    m_to->endTarget();
+    --m_targetDepth;
+}
+
+void Occluder::annotate(Content content, const std::string& name) {
+    if (!m_to) return;
+    if (m_targetDepth > 0) {
+        m_to->annotate(content, name);
+        return;
+    }
+    if (m_namesUsed == m_names.size()) m_names.emplace_back();
+    m_names[m_namesUsed] = name;
+    Held held{Kind::annotation};
+    held.first = m_namesUsed++;
+    held.content = content;
+    hold(held);
+}
+
+}  // namespace engine
