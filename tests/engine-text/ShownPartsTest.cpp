@@ -1,0 +1,78 @@
+// Pictures and map tiles drawn only where they show: the art's rectangles, and the same pixels as drawn whole.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/ContentScale.h"
+#include "engine/render/ShownParts.h"
+#include "engine/tilemap/TiledMap.h"
+#include "tests/engine-text/SoftwareScreen.h"
+
+using namespace engine;
+using mirufo::test::RecordingRenderer;
+using mirufo::test::SoftwareScreen;
+
+namespace {
+
+std::string art(const std::string& name) {
+    return std::string(MIRUFO_ASSET_DIR) + "/hd/" + name;
+}
+
+/// The area in points of the quads a node draws.
+float drawnArea(Node* node) {
+    RecordingRenderer recorder;
+    recorder.draw(node);
+    float area = 0;
+    for (const auto& call : recorder.calls) {
+        for (std::size_t i = 0; i + 2 < call.indices.size(); i += 3) {
+            const Point a = call.vertices[call.indices[i]].position, b = call.vertices[call.indices[i + 1]].position,
+                        c = call.vertices[call.indices[i + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return area;
+}
+
+TEST(ShownPartsTest, TheArtsRectanglesAreReadAndCutToThePicture) {
+    const Size size{100, 50};
+    struct Case {
+        const char* text;
+        std::optional<std::vector<Rect>> parts;
+    };
+    const Case cases[] = {
+        {"10,0,80,20;0,20,100,30", std::vector<Rect>{{10, 0, 80, 20}, {0, 20, 100, 30}}},
+        {"", std::vector<Rect>{}},
+        // Past the picture's edge it is cut; wholly outside, dropped.
+        {"90,40,30,30;200,0,5,5", std::vector<Rect>{{90, 40, 10, 10}}},
+        {"1,2,3", std::nullopt},
+        {"1,2,3,4,5", std::nullopt},
+        {"1,2,-3,4", std::nullopt},
+        {"1,2,x,4", std::nullopt},
+        {"1,2,3,4;", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readShownParts(c.text, size), c.parts) << c.text;
+}
+
+TEST(ShownPartsTest, AMapDrawsOnlyWhatShowsOfItsTilesAndTheSamePixelsAsWholeTiles) {
+    setContentScaleFactor(2);
+    // The board's town around a stretch of its road: ground, squares, houses and trees, at whole pixels and
+    // between them, as the board lies while it follows the car.
+    for (const Point at : {Point{-1900, -560}, Point{-2300.3f, -800.2f}}) {
+        Ref<TiledMap> trimmed = TiledMap::create(art("map_main.tmx"));
+        Ref<TiledMap> whole = TiledMap::create(art("map_main.tmx"));
+        ASSERT_TRUE(trimmed && whole);
+        for (TmxTileset& tileset : whole->data().tilesets) tileset.tileProperties.clear();
+        trimmed->setPosition(at);
+        whole->setPosition(at);
+
+        EXPECT_LT(drawnArea(trimmed), drawnArea(whole) * 0.6f);
+        SoftwareScreen::shared().draw(whole);
+        const Pixels expected = SoftwareScreen::shared().frame();
+        SoftwareScreen::shared().draw(trimmed);
+        EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << at.x << ", " << at.y;
+    }
+}
+
+}  // namespace
