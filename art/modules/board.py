@@ -1110,14 +1110,13 @@ def assets():
             for colour in CAR_COLOURS for facing in FACING]
     # The cars of the start screens: each colour facing down the screen.
     cars += [CarPicture(f"main_car_{colour}.png", colour, 1) for colour in CAR_COLOURS]
+    # The pins ride in the cars' sheet, so that a car and its pins are drawn from one texture.
+    pins = [PinPicture("main_pin1_men.png", "m", True), PinPicture("main_pin1_women.png", "f", True),
+            PinPicture("main_pin2_men.png", "m", False), PinPicture("main_pin2_women.png", "f", False)]
     return [
         masu, job_masu, town_ground, city_ground, field_ground, town_buildings, city_buildings, field_props,
         *maps,
-        SpriteSheet("main_carsheet.plist", cars),
-        PinPicture("main_pin1_men.png", "m", True),
-        PinPicture("main_pin1_women.png", "f", True),
-        PinPicture("main_pin2_men.png", "m", False),
-        PinPicture("main_pin2_women.png", "f", False),
+        SpriteSheet("main_carsheet.plist", cars + pins),
         Balloon("common_game_window_popup.png", (184, 48)),
         Sparkle("board_sparkle.png"),
         Particles("barrier.plist", "board_sparkle.png", {
