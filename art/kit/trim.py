@@ -10,6 +10,8 @@ import zlib
 SPREAD = 1
 # What one more quad costs against pixels drawn: a rectangle is split only where that saves more pixels.
 QUAD_COST = 600
+# A tall picture's bands start every few rows, so that finding them stays quick.
+BANDS = 128
 # The key of the PNG text chunk that carries a picture's rectangles.
 PNG_KEY = "shows"
 
@@ -53,35 +55,47 @@ def spread(extents, width):
 def shown_parts(surface, quad_cost=QUAD_COST):
     """Bands of whole rows, (x, y, w, h) in pixels from the top left, that together hold all of the picture that
     is not clear (with its spread), chosen so that their area and their count (at `quad_cost` pixels each) are
-    least. An empty list for a picture clear all over."""
+    least. Bands start on every row of a small picture, and every few rows of a tall one. An empty list for a
+    picture clear all over."""
     width = surface.get_width()
     rows = spread(row_extents(alpha_rows(surface)), width)
-    height = len(rows)
-    # best[j]: the least cost of rows before j, and the band that ends there.
-    best = [(0, None)] + [None] * height
-    for j in range(1, height + 1):
-        if rows[j - 1] is None:
+    step = max(1, len(rows) // BANDS)
+    # Blocks of `step` rows: (first row, rows, extent).
+    blocks = []
+    for top in range(0, len(rows), step):
+        extent = None
+        for row in rows[top:top + step]:
+            extent = union(extent, row)
+        blocks.append((top, min(step, len(rows) - top), extent))
+    # best[j]: the least cost of the blocks before j, and the band that ends there.
+    best = [(0, None)] + [None] * len(blocks)
+    for j in range(1, len(blocks) + 1):
+        if blocks[j - 1][2] is None:
             best[j] = (best[j - 1][0], None)
             continue
         choice = None
         extent = None
+        rows_in = 0
         for i in range(j - 1, -1, -1):
-            extent = union(extent, rows[i])
-            cost = best[i][0] + (extent[1] - extent[0]) * (j - i) + quad_cost
+            if blocks[i][2] is None:
+                break
+            extent = union(extent, blocks[i][2])
+            rows_in += blocks[i][1]
+            cost = best[i][0] + (extent[1] - extent[0]) * rows_in + quad_cost
             if choice is None or cost < choice[0]:
                 choice = (cost, (i, extent))
-            if rows[i] is None:
-                break
         best[j] = choice
     parts = []
-    j = height
+    j = len(blocks)
     while j > 0:
         band = best[j][1]
         if band is None:
             j -= 1
             continue
         i, (x0, x1) = band
-        parts.append((x0, i, x1 - x0, j - i))
+        top = blocks[i][0]
+        bottom = blocks[j - 1][0] + blocks[j - 1][1]
+        parts.append((x0, top, x1 - x0, bottom - top))
         j = i
     return sorted(parts, key=lambda part: part[1])
 

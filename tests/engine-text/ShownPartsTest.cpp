@@ -7,6 +7,7 @@
 
 #include "engine/render/ContentScale.h"
 #include "engine/render/ShownParts.h"
+#include "engine/render/Sprite.h"
 #include "engine/tilemap/TiledMap.h"
 #include "tests/engine-text/SoftwareScreen.h"
 
@@ -72,6 +73,41 @@ TEST(ShownPartsTest, AMapDrawsOnlyWhatShowsOfItsTilesAndTheSamePixelsAsWholeTile
         const Pixels expected = SoftwareScreen::shared().frame();
         SoftwareScreen::shared().draw(trimmed);
         EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << at.x << ", " << at.y;
+    }
+}
+
+TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneToAPixel) {
+    setContentScaleFactor(2);
+    struct Case {
+        const char* picture;
+        Point at;
+        float scale;
+        bool flip;
+    };
+    // A hand, a figure's face on its whole canvas, and a pattern of hearts over the whole screen.
+    const Case cases[] = {
+        {"common_support_hand.png", {100, 100}, 1, false}, {"face0_f.png", {240.3f, 150.6f}, 1, false},
+        {"face0_f.png", {240.3f, 150.6f}, 1, true},        {"lovegame_back_heart.png", {240, 160}, 1, false},
+        {"face0_f.png", {200, 150}, 0.75f, false},
+    };
+    for (const Case& c : cases) {
+        Ref<Sprite> trimmed = Sprite::create(art(c.picture));
+        ASSERT_NE(trimmed->getTexture()->shownParts(), nullptr) << c.picture;
+        // The same picture with nothing said of it: a copy of the file's pixels, made in memory.
+        Ref<Sprite> whole = Sprite::createWithTexture(Texture::createWithPixels(trimmed->getTexture()->pixels()));
+        for (Sprite* sprite : {trimmed.get(), whole.get()}) {
+            sprite->setPosition(c.at);
+            sprite->setScale(c.scale);
+            sprite->setFlipX(c.flip);
+        }
+        EXPECT_EQ(trimmed->getContentSize(), whole->getContentSize());
+        if (c.scale == 1 && !c.flip) {
+            EXPECT_LT(drawnArea(trimmed), drawnArea(whole) * 0.8f) << c.picture;
+        }
+        SoftwareScreen::shared().draw(whole);
+        const Pixels expected = SoftwareScreen::shared().frame();
+        SoftwareScreen::shared().draw(trimmed);
+        EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << c.picture << " at " << c.at.x;
     }
 }
 

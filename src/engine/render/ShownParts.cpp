@@ -1,6 +1,7 @@
 #include "engine/render/ShownParts.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -38,6 +39,12 @@ std::optional<std::vector<Rect>> readShownParts(std::string_view text, Size size
         if (parts.size() > kMostParts) return std::nullopt;
     }
     return parts;
+}
+
+float texelEdge(float texel, float side) {
+    float edge = texel / side;
+    while (edge * side < texel) edge = std::nextafter(edge, 2.f);
+    return edge;
 }
 
 }  // namespace engine

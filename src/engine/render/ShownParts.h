@@ -15,4 +15,8 @@ namespace engine {
 /// cannot be read, so that the whole picture is drawn.
 std::optional<std::vector<Rect>> readShownParts(std::string_view text, Size size);
 
+/// The texture coordinate of a texel's edge: the least that gives the edge back when multiplied by the texture's
+/// side, so that a renderer that turns a quad into a copy of whole texels finds exactly the texels meant.
+float texelEdge(float texel, float side);
+
 }  // namespace engine

@@ -50,6 +50,9 @@ public:
     /// Whether the picture from the file, once decoded, is transparent all over: such a picture (a backdrop
     /// that only catches taps) shows nothing, and the renderer need not take it to the device.
     bool isClear() const { return m_clear; }
+    /// The rectangles outside which the picture from the file is clear, in pixels from its top left, when the
+    /// art says them (see readShownParts); null when it does not, or for a picture made in memory.
+    const std::vector<Rect>* shownParts() const { return m_shown ? &*m_shown : nullptr; }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
@@ -106,6 +109,7 @@ private:
     bool m_placeholder = false;
     bool m_clear = false;
     bool m_decoded = false;
+    std::optional<std::vector<Rect>> m_shown;
     Pixels m_pixels;
     Device m_device;
     std::uint64_t m_generation = 1;

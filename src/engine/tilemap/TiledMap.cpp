@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
@@ -14,14 +15,6 @@ namespace {
 
 constexpr std::uint32_t kFlipBits = 0xe0000000;
 constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
-
-/// The texture coordinate of a texel's edge, the least that gives the edge back when multiplied by the texture's
-/// side: a renderer that turns a quad into a copy of whole texels finds exactly the texels meant.
-float texelEdge(float texel, float side) {
-    float edge = texel / side;
-    while (edge * side < texel) edge = std::nextafter(edge, 2.f);
-    return edge;
-}
 
 }  // namespace
 
@@ -153,6 +146,7 @@ void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
     const Rect view = inverse->apply(Rect{0, 0, 480, 320});
     const float scale = contentScaleFactor();
     const std::uint8_t alpha = getDisplayedOpacity();
+    const bool upright = toWorld.a == 1 && toWorld.d == 1 && toWorld.b == 0 && toWorld.c == 0;
     const int width = grid.width, height = grid.height;
     // Nearer cells (larger column + row) lie lower and are drawn later, so that tall tiles overlap rightly.
     for (int diagonal = 0; diagonal <= width + height - 2; ++diagonal) {
@@ -186,9 +180,13 @@ void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
             const auto pixelsWide = static_cast<float>(texture->getPixelsWide());
             const auto pixelsHigh = static_cast<float>(texture->getPixelsHigh());
             const auto tileHigh = static_cast<float>(tileset->tileHeight);
-            // Only what shows of the tile, each part a quad that maps texels to pixels as the whole tile would.
+            // Only what shows of the tile, each part a quad that maps texels to pixels as the whole tile would:
+            // where they map one to one, each part is copied exactly as the whole tile would be.
             const Color color = getColor();
-            for (const Rect& part : m_map->partsOf(*tileset, local)) {
+            const Rect whole{0, 0, static_cast<float>(tileset->tileWidth), tileHigh};
+            const std::span<const Rect> parts =
+                upright ? std::span<const Rect>{m_map->partsOf(*tileset, local)} : std::span<const Rect>{&whole, 1};
+            for (const Rect& part : parts) {
                 const Point low = corner + Point{part.left() / scale, (tileHigh - part.top()) / scale};
                 const Point high = corner + Point{part.right() / scale, (tileHigh - part.bottom()) / scale};
                 const float left = texelEdge(static_cast<float>(x) + part.left(), pixelsWide);
