@@ -2,7 +2,7 @@
 
 Every part is a picture of the figure's whole size, drawn in the same place, so that the game stacks them centred
 on one point: "avatar_base.png", "face0_<sex>.png", "hair0_<sex>.png", then a costume's "item<id>_body_<sex>.png"
-and "item<id>_head_<sex>.png". Other modules dress the avatar in their own costumes with `costume(...)`."""
+and "item<id>_head_<sex>.png". The costumes of the catalogue and the jobs' uniforms are drawn by the items' module."""
 
 import math
 

@@ -1,5 +1,6 @@
 """The item box, mixing, the dressing room and the trophy book: their screens and windows, the mixing press, the
-sixteen tutorial pages, every item's picture, the clothes that the avatar wears, and the trophies."""
+sixteen tutorial pages, every item's picture, the clothes that the avatar wears (the jobs' uniforms among them),
+and the trophies."""
 
 import json
 import math
@@ -587,6 +588,9 @@ def stars_on(ctx, points, colour="#FFE45C", size=3.2):
 def wear_body(ctx, costume, sex):
     """The costume's body part: what covers the torso, the arms and the legs."""
     f = sex == "f"
+    if costume in UNIFORMS:
+        UNIFORMS[costume][0](ctx, f)
+        return
     bottom = skirt if f else trousers
     if costume == 1:
         bottom(ctx, "#5C7FC9")
@@ -656,10 +660,30 @@ def wear_body(ctx, costume, sex):
         raise ValueError(f"no look for costume {costume}")
 
 
+def glasses(ctx, lens, frame, width, tint, bridge):
+    """A lens made by `lens(x)` before each eye, faintly tinted, framed and joined by a bridge (half width, y)."""
+    cx, cy, r = HEAD
+    for x in (cx - 10, cx + 10):
+        ctx.new_path()
+        lens(x)
+        draw.colour(ctx, "#CFE8FF", tint)
+        ctx.fill_preserve()
+        draw.colour(ctx, frame)
+        ctx.set_line_width(width)
+        ctx.stroke()
+    half, y = bridge
+    ctx.move_to(cx - half, y)
+    ctx.line_to(cx + half, y)
+    ctx.stroke()
+
+
 def wear_head(ctx, costume, sex):
     """The costume's head part: a hat, a band, glasses, a ribbon or a hood."""
     cx, cy, r = HEAD
     f = sex == "f"
+    if costume in UNIFORMS:
+        UNIFORMS[costume][1](ctx, f)
+        return
     if costume == 5:
         # The plain shirt goes with a plain cap for him and a blue ribbon for her.
         if f:
@@ -692,17 +716,7 @@ def wear_head(ctx, costume, sex):
         ctx.set_line_width(4)
         ctx.stroke()
     elif costume == 3:
-        for x in (cx - 10, cx + 10):
-            ctx.new_path()
-            ctx.arc(x, cy + 3, 7, 0, 2 * math.pi)
-            draw.colour(ctx, "#CFE8FF", 0.35)
-            ctx.fill_preserve()
-            draw.colour(ctx, "#333A4A")
-            ctx.set_line_width(2)
-            ctx.stroke()
-        ctx.move_to(cx - 3, cy + 3)
-        ctx.line_to(cx + 3, cy + 3)
-        ctx.stroke()
+        glasses(ctx, lambda x: ctx.arc(x, cy + 3, 7, 0, 2 * math.pi), "#333A4A", 2, 0.35, (3, cy + 3))
     elif costume == 4:
         if f:
             ctx.new_path()
@@ -784,6 +798,486 @@ def wear_head(ctx, costume, sex):
         raise ValueError(f"no look for costume {costume}")
 
 
+# ---- The jobs' uniforms ----------------------------------------------------------------------------------------
+#
+# A crossroads offers each job with its uniform (content/jobs.json names them); the player wears it like any other
+# costume, so it is drawn on the same figure, in what the job is known by: an apron, a cap, a helmet, a stethoscope.
+
+HANDS = ((25, 101), (75, 101))
+
+
+def apron(ctx, colour, top=SHOULDER_Y + 10, length=HIP_Y + 10, bib=True):
+    """An apron over the front: a bib on straps from `top`, or only the skirt from the waist."""
+    left, right = TORSO_X
+    ctx.new_path()
+    if bib:
+        ctx.move_to(CX - 10, top)
+        ctx.line_to(CX + 10, top)
+        ctx.line_to(CX + 10, WAIST_Y - 4)
+    else:
+        ctx.move_to(CX + 10, WAIST_Y - 4)
+    ctx.line_to(right + 2, WAIST_Y - 4)
+    ctx.line_to(right + 3, length)
+    ctx.curve_to(right, length + 2, left, length + 2, left - 3, length)
+    ctx.line_to(left - 2, WAIST_Y - 4)
+    if bib:
+        ctx.line_to(CX - 10, WAIST_Y - 4)
+    ctx.close_path()
+    fill_edged(ctx, colour, mix(colour, INK, 0.5), 1.4)
+    if bib:
+        for x in (CX - 9, CX + 9):
+            ctx.move_to(x, top)
+            ctx.line_to(x + (x - CX) * 0.5, SHOULDER_Y)
+        draw.colour(ctx, mix(colour, INK, 0.3))
+        ctx.set_line_width(2)
+        ctx.stroke()
+    # The pocket.
+    draw.rounded_rect(ctx, CX - 7, WAIST_Y + 1, 14, 7, 2)
+    fill_edged(ctx, mix(colour, WHITE, 0.35), mix(colour, INK, 0.5), 1.1)
+
+
+def tie(ctx, colour, length=20):
+    ctx.new_path()
+    ctx.move_to(CX - 2.5, SHOULDER_Y + 4)
+    ctx.line_to(CX + 2.5, SHOULDER_Y + 4)
+    ctx.line_to(CX + 4, SHOULDER_Y + length)
+    ctx.line_to(CX, SHOULDER_Y + length + 4)
+    ctx.line_to(CX - 4, SHOULDER_Y + length)
+    ctx.close_path()
+    fill_edged(ctx, colour, mix(colour, INK, 0.5), 1.1)
+
+
+def jacket(ctx, colour, inner="#FFFFFF", length=HIP_Y + 2, flare=2):
+    """A jacket with long sleeves, open at the neck over a shirt of `inner`, its lapels folded back."""
+    shirt(ctx, colour, length=length, sleeves="long", flare=flare)
+    ctx.new_path()
+    ctx.move_to(CX - 9, SHOULDER_Y)
+    ctx.line_to(CX, SHOULDER_Y + 22)
+    ctx.line_to(CX + 9, SHOULDER_Y)
+    ctx.close_path()
+    fill_edged(ctx, inner, INK, 1.2)
+    edge = mix(colour, INK, 0.45)
+    for side in (-1, 1):
+        ctx.new_path()
+        ctx.move_to(CX + side * 9, SHOULDER_Y)
+        ctx.line_to(CX + side * 13, SHOULDER_Y + 9)
+        ctx.line_to(CX + side * 8, SHOULDER_Y + 11)
+        ctx.line_to(CX + side * 1.5, SHOULDER_Y + 22)
+        ctx.close_path()
+        fill_edged(ctx, mix(colour, WHITE, 0.15), edge, 1.1)
+
+
+def gloves(ctx, colour):
+    for x, y in HANDS:
+        ctx.new_path()
+        ctx.arc(x, y, 5.5, 0, 2 * math.pi)
+        fill_edged(ctx, colour, width=1.4)
+
+
+def bands(ctx, ys, colour, left=TORSO_X[0] - 2, right=TORSO_X[1] + 2, height=3.5):
+    """Reflective stripes across the front."""
+    for y in ys:
+        ctx.rectangle(left, y, right - left, height)
+    draw.colour(ctx, colour)
+    ctx.fill()
+
+
+def peaked_cap(ctx, colour, badge="#FFD23F"):
+    """The cap of a uniform: a crown that rises and widens above the head, a black peak and a badge."""
+    cx, cy, r = HEAD
+    ctx.new_path()
+    ctx.move_to(cx - 20, cy - r + 8)
+    ctx.line_to(cx - 25, cy - r - 5)
+    ctx.curve_to(cx - 12, cy - r - 12, cx + 12, cy - r - 12, cx + 25, cy - r - 5)
+    ctx.line_to(cx + 20, cy - r + 8)
+    ctx.close_path()
+    fill_edged(ctx, colour)
+    ctx.new_path()
+    ctx.move_to(cx - 20, cy - r + 7)
+    ctx.curve_to(cx - 8, cy - r + 16, cx + 8, cy - r + 16, cx + 20, cy - r + 7)
+    ctx.curve_to(cx + 8, cy - r + 11, cx - 8, cy - r + 11, cx - 20, cy - r + 7)
+    ctx.close_path()
+    fill_edged(ctx, "#2B2B33", width=1.2)
+    ctx.new_path()
+    ctx.arc(cx, cy - r - 2, 3.6, 0, 2 * math.pi)
+    fill_edged(ctx, badge, "#B27A05", 1.1)
+
+
+def body_part_timer(ctx, f):
+    """A striped shirt under the shop's orange apron, with the beginner's mark on its bib."""
+    (skirt(ctx, "#3F5A8A") if f else trousers(ctx, "#3F5A8A"))
+    shirt(ctx, "#FFFFFF")
+    left, right = TORSO_X
+    for y in range(SHOULDER_Y + 4, WAIST_Y + 2, 6):
+        ctx.rectangle(left - 1, y, right - left + 2, 2.5)
+    for (x0, y0), (x1, y1) in ARMS:
+        capsule(ctx, x0, y0 + 1, x0 + (x1 - x0) * 0.4, y0 + 1 + (y1 - y0) * 0.4, 3)
+    draw.colour(ctx, "#6FB6E8")
+    ctx.fill()
+    apron(ctx, "#FF9A2E")
+    draw.emoji(ctx, "🔰", (CX, SHOULDER_Y + 17), 10)
+
+
+def head_part_timer(ctx, f):
+    """The shop's visor: an orange band round the head with a peak to the front."""
+    cx, cy, r = HEAD
+    ctx.arc(cx, cy, r + 1, math.pi * 1.1, math.pi * 1.9)
+    draw.colour(ctx, INK)
+    ctx.set_line_width(8.5)
+    ctx.stroke_preserve()
+    draw.colour(ctx, "#FF9A2E")
+    ctx.set_line_width(6)
+    ctx.stroke()
+    ctx.new_path()
+    ctx.move_to(cx - 14, cy - r + 4)
+    ctx.curve_to(cx - 6, cy - r + 13, cx + 18, cy - r + 13, cx + 30, cy - r + 8)
+    ctx.curve_to(cx + 18, cy - r + 4, cx + 2, cy - r + 2, cx - 14, cy - r + 4)
+    ctx.close_path()
+    fill_edged(ctx, "#D4660F", width=1.4)
+
+
+def body_baker(ctx, f):
+    (skirt(ctx, "#8A5A3C") if f else trousers(ctx, "#8A5A3C"))
+    shirt(ctx, "#FFFFFF")
+    apron(ctx, "#E3A868", length=HIP_Y + 14)
+    draw.emoji(ctx, "🥐", (CX, SHOULDER_Y + 17), 11)
+
+
+def head_baker(ctx, f):
+    """A brown-checked headscarf, tied at the side."""
+    cx, cy, r = HEAD
+    ctx.new_path()
+    ctx.arc(cx, cy, r + 2, math.pi * 1.02, math.pi * 1.98)
+    ctx.curve_to(cx + r, cy - 4, cx - r, cy - 4, cx - r - 2, cy - 1)
+    ctx.close_path()
+    ctx.save()
+    ctx.clip_preserve()
+    draw.colour(ctx, "#C98A4B")
+    ctx.fill()
+    for x in range(cx - r - 2, cx + r + 4, 8):
+        ctx.rectangle(x, 0, 3, cy)
+    for y in range(cy - r - 2, cy, 8):
+        ctx.rectangle(cx - r - 4, y, 2 * r + 8, 3)
+    draw.colour(ctx, "#8A5A3C", 0.45)
+    ctx.fill()
+    ctx.restore()
+    ctx.arc(cx, cy, r + 2, math.pi * 1.02, math.pi * 1.98)
+    ctx.curve_to(cx + r, cy - 4, cx - r, cy - 4, cx - r - 2, cy - 1)
+    ctx.close_path()
+    draw.colour(ctx, INK)
+    ctx.set_line_width(1.8)
+    ctx.stroke()
+    # The knot and its two ends.
+    for dx, dy in ((9, -7), (11, 3)):
+        ctx.new_path()
+        ctx.move_to(cx + r - 1, cy - 3)
+        ctx.line_to(cx + r + dx, cy - 3 + dy - 3)
+        ctx.line_to(cx + r + dx - 1, cy - 3 + dy + 3)
+        ctx.close_path()
+        fill_edged(ctx, "#C98A4B", width=1.3)
+    ctx.new_path()
+    ctx.arc(cx + r, cy - 3, 3.2, 0, 2 * math.pi)
+    fill_edged(ctx, "#C98A4B", width=1.3)
+
+
+def body_driver(ctx, f):
+    """The bus company's navy jacket with gold buttons and a tie, and white gloves."""
+    (skirt(ctx, "#26365E") if f else trousers(ctx, "#26365E"))
+    jacket(ctx, "#2E4A7D", length=HIP_Y + 3)
+    tie(ctx, "#43B3F5", 16)
+    buttons_down(ctx, CX + 5, (SHOULDER_Y + 25, SHOULDER_Y + 32), "#FFD23F")
+    buttons_down(ctx, CX - 5, (SHOULDER_Y + 25, SHOULDER_Y + 32), "#FFD23F")
+    gloves(ctx, "#FFFFFF")
+
+
+def head_driver(ctx, f):
+    peaked_cap(ctx, "#2E4A7D")
+
+
+def body_new_employee(ctx, f):
+    """A fresh dark suit: a red tie for him, a white blouse with a bow for her, and an ID card on a strap."""
+    (skirt(ctx, "#2F3648", length=HIP_Y + 10, flare=3) if f else trousers(ctx, "#2F3648"))
+    jacket(ctx, "#3A4460")
+    if f:
+        bow(ctx, CX, SHOULDER_Y + 6, "#FFFFFF", 4)
+    else:
+        tie(ctx, "#D9433B")
+    ctx.move_to(CX - 9, SHOULDER_Y + 1)
+    ctx.line_to(CX - 11, SHOULDER_Y + 20)
+    draw.colour(ctx, "#43B3F5")
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    draw.rounded_rect(ctx, CX - 15, SHOULDER_Y + 19, 9, 11, 1.5)
+    fill_edged(ctx, "#FFFFFF", "#8E9CB5", 1.1)
+    ctx.rectangle(CX - 13.5, SHOULDER_Y + 21, 6, 3)
+    draw.colour(ctx, "#43B3F5")
+    ctx.fill()
+
+
+def head_new_employee(ctx, f):
+    """Nothing on the head on the first day."""
+
+
+def body_teacher(ctx, f):
+    """A brown tweed suit, a green tie or bow, and a red pen in the breast pocket."""
+    (skirt(ctx, "#7A4F2E", length=HIP_Y + 10, flare=3) if f else trousers(ctx, "#7A4F2E"))
+    jacket(ctx, "#A8703F", inner="#FFF6E0")
+    (bow(ctx, CX, SHOULDER_Y + 6, "#3CA56E", 4) if f else tie(ctx, "#3CA56E"))
+    ctx.rectangle(CX + 7, SHOULDER_Y + 14, 9, 1.6)
+    draw.colour(ctx, mix("#A8703F", INK, 0.5))
+    ctx.fill()
+    draw.rounded_rect(ctx, CX + 12, SHOULDER_Y + 8, 2.4, 8, 1)
+    draw.colour(ctx, "#E0453A")
+    ctx.fill()
+
+
+def head_teacher(ctx, f):
+    """Square dark glasses."""
+    cx, cy, r = HEAD
+    glasses(ctx, lambda x: draw.rounded_rect(ctx, x - 7.5, cy - 2, 15, 10, 2.5), "#3A2A22", 2.2, 0.3, (2.5, cy + 2))
+
+
+def body_firefighter(ctx, f):
+    """The fire coat and trousers, red with yellow reflective stripes, and thick gloves."""
+    trousers(ctx, "#C8392B")
+    bands(ctx, (ANKLE_Y - 9,), "#FFE45C", LEG_X[0][0], LEG_X[1][1])
+    shirt(ctx, "#E8542F", length=HIP_Y + 4, sleeves="long", flare=3)
+    for (x0, y0), (x1, y1) in ARMS:
+        capsule(ctx, x0 + (x1 - x0) * 0.72, y0 + (y1 - y0) * 0.72, x0 + (x1 - x0) * 0.8, y0 + (y1 - y0) * 0.8, 8)
+    draw.colour(ctx, "#FFE45C")
+    ctx.fill()
+    bands(ctx, (SHOULDER_Y + 16, HIP_Y - 4), "#FFE45C")
+    bands(ctx, (SHOULDER_Y + 17.2, HIP_Y - 2.8), "#F4F7FB", height=1.2)
+    ctx.move_to(CX, SHOULDER_Y + 1)
+    ctx.line_to(CX, HIP_Y + 4)
+    draw.colour(ctx, "#8A2418")
+    ctx.set_line_width(1.4)
+    ctx.stroke()
+    gloves(ctx, "#5A4634")
+
+
+def head_firefighter(ctx, f):
+    """A yellow helmet with a brim all round and a red badge, and the flap that covers the neck."""
+    cx, cy, r = HEAD
+    for x in (cx - r - 4, cx + r - 6):
+        draw.rounded_rect(ctx, x, cy - 10, 10, 26, 4)
+        fill_edged(ctx, "#F4F1EA", width=1.4)
+    ctx.new_path()
+    ctx.arc(cx, cy - 6, r + 1, math.pi, 2 * math.pi)
+    ctx.close_path()
+    fill_edged(ctx, "#FFD23F", "#8A5A00")
+    ctx.save()
+    ctx.translate(cx, cy - 6)
+    ctx.scale(1, 0.22)
+    ctx.new_path()
+    ctx.arc(0, 0, r + 9, 0, 2 * math.pi)
+    ctx.restore()
+    fill_edged(ctx, "#FFC21A", "#8A5A00", 1.6)
+    ctx.move_to(cx, cy - r - 7)
+    ctx.line_to(cx, cy - 12)
+    draw.colour(ctx, "#E0A800")
+    ctx.set_line_width(3)
+    ctx.stroke()
+    draw.star(ctx, cx, cy - 18, 6, 2.8)
+    fill_edged(ctx, "#E0453A", "#8A2418", 1.1)
+
+
+def body_patissier(ctx, f):
+    """The white coat of the kitchen with a pink scarf, and a pink apron round the waist with a strawberry."""
+    (skirt(ctx, "#3A3A3A") if f else trousers(ctx, "#3A3A3A"))
+    shirt(ctx, "#FFFFFF", length=HIP_Y, sleeves="long")
+    for x in (CX - 6, CX + 6):
+        buttons_down(ctx, x, (SHOULDER_Y + 14, SHOULDER_Y + 21), "#F08AB5")
+    apron(ctx, "#FF8FBF", bib=False, length=HIP_Y + 12)
+    draw.emoji(ctx, "🍓", (CX, WAIST_Y + 5), 7)
+    # The scarf round the neck, knotted in front.
+    ctx.new_path()
+    ctx.move_to(CX - 11, SHOULDER_Y)
+    ctx.curve_to(CX - 6, SHOULDER_Y + 7, CX + 6, SHOULDER_Y + 7, CX + 11, SHOULDER_Y)
+    ctx.line_to(CX + 11, SHOULDER_Y + 3)
+    ctx.curve_to(CX + 6, SHOULDER_Y + 10, CX - 6, SHOULDER_Y + 10, CX - 11, SHOULDER_Y + 3)
+    ctx.close_path()
+    fill_edged(ctx, "#FF6FA3", "#D23F78", 1.2)
+    for side in (-1, 1):
+        ctx.new_path()
+        ctx.move_to(CX, SHOULDER_Y + 8)
+        ctx.line_to(CX + side * 5, SHOULDER_Y + 17)
+        ctx.line_to(CX + side * 1, SHOULDER_Y + 18)
+        ctx.close_path()
+        fill_edged(ctx, "#FF6FA3", "#D23F78", 1.1)
+
+
+def head_patissier(ctx, f):
+    """A tall pleated toque with a pink band."""
+    cx, cy, r = HEAD
+    top = cy - r - 13
+    ctx.new_path()
+    ctx.move_to(cx - 14, cy - r + 4)
+    ctx.line_to(cx - 16, top + 8)
+    ctx.curve_to(cx - 22, top - 4, cx - 4, top - 8, cx, top + 1)
+    ctx.curve_to(cx + 4, top - 8, cx + 22, top - 4, cx + 16, top + 8)
+    ctx.line_to(cx + 14, cy - r + 4)
+    ctx.close_path()
+    fill_edged(ctx, "#FFFFFF")
+    for x in (cx - 7, cx, cx + 7):
+        ctx.move_to(x, top + 5)
+        ctx.line_to(x, cy - r - 2)
+    draw.colour(ctx, "#D9DEE8")
+    ctx.set_line_width(1.2)
+    ctx.stroke()
+    draw.rounded_rect(ctx, cx - 16, cy - r - 2, 32, 7, 3)
+    fill_edged(ctx, "#FF8FBF", "#D23F78", 1.3)
+
+
+def body_idol(ctx, f):
+    """A shining stage outfit: a frilled dress for her, a sequined jacket and bow tie for him, stars all over."""
+    if f:
+        for i, (colour, length) in enumerate((("#B08CFF", HIP_Y + 12), ("#FF6FA3", HIP_Y + 6))):
+            skirt(ctx, colour, length=length, flare=10 - i * 3)
+        shirt(ctx, "#FF8FBF", length=WAIST_Y - 2, sleeves="none")
+        for (x0, y0), (x1, y1) in ARMS:
+            ctx.new_path()
+            ctx.arc(x0, y0, 6.5, 0, 2 * math.pi)
+            fill_edged(ctx, "#FFD2E4", "#D23F78", 1.2)
+        bow(ctx, CX, WAIST_Y - 4, "#FFE45C", 4.5)
+    else:
+        trousers(ctx, "#FFFFFF")
+        jacket(ctx, "#9A78F2", inner="#FFFFFF", length=WAIST_Y + 4)
+        bow(ctx, CX, SHOULDER_Y + 5, "#FFE45C", 4)
+    stars_on(ctx, [(38, 80), (62, 76), (44, 92), (58, 90), (36, 108), (64, 106)], "#FFF3A0", 2.6)
+
+
+def head_idol(ctx, f):
+    """A headset with its microphone at the mouth, and a star in the hair."""
+    cx, cy, r = HEAD
+    ctx.new_path()
+    ctx.arc(cx, cy, r + 1.5, math.pi * 1.05, math.pi * 2.02)
+    draw.colour(ctx, "#3A3A48")
+    ctx.set_line_width(2.6)
+    ctx.stroke()
+    draw.rounded_rect(ctx, cx + r - 3, cy - 4, 8, 13, 3)
+    fill_edged(ctx, "#3A3A48", width=1.2)
+    ctx.move_to(cx + r + 1, cy + 6)
+    ctx.curve_to(cx + r - 2, cy + 15, cx + 14, cy + 14, cx + 8, cy + 12)
+    draw.colour(ctx, "#3A3A48")
+    ctx.set_line_width(1.8)
+    ctx.stroke()
+    ctx.new_path()
+    ctx.arc(cx + 7, cy + 12, 2.8, 0, 2 * math.pi)
+    fill_edged(ctx, "#3A3A48", width=1)
+    draw.star(ctx, cx - 14, cy - r + 4, 7.5, 3.4)
+    fill_edged(ctx, "#FFE45C", "#B27A05", 1.3)
+
+
+def body_doctor(ctx, f):
+    """A long white coat open over blue scrubs, a stethoscope round the neck."""
+    (skirt(ctx, "#6FB6E8", length=HIP_Y + 10) if f else trousers(ctx, "#6FB6E8"))
+    shirt(ctx, "#F8FBFF", length=HIP_Y + 14, sleeves="long", flare=6)
+    ctx.new_path()
+    ctx.move_to(CX - 8, SHOULDER_Y)
+    ctx.line_to(CX, SHOULDER_Y + 12)
+    ctx.line_to(CX + 8, SHOULDER_Y)
+    ctx.close_path()
+    fill_edged(ctx, "#6FB6E8", INK, 1.2)
+    ctx.move_to(CX, SHOULDER_Y + 12)
+    ctx.line_to(CX, HIP_Y + 14)
+    draw.colour(ctx, "#B8C3D6")
+    ctx.set_line_width(1.4)
+    ctx.stroke()
+    # The stethoscope hangs from the neck; its bell rests on the chest.
+    ctx.move_to(CX - 10, SHOULDER_Y + 1)
+    ctx.curve_to(CX - 14, SHOULDER_Y + 18, CX - 4, SHOULDER_Y + 22, CX - 2, SHOULDER_Y + 24)
+    ctx.move_to(CX + 10, SHOULDER_Y + 1)
+    ctx.curve_to(CX + 13, SHOULDER_Y + 14, CX + 10, SHOULDER_Y + 19, CX + 9, SHOULDER_Y + 22)
+    draw.colour(ctx, "#4A5266")
+    ctx.set_line_width(2.2)
+    ctx.stroke()
+    ctx.new_path()
+    ctx.arc(CX - 2, SHOULDER_Y + 26, 3.6, 0, 2 * math.pi)
+    fill_edged(ctx, "#D9DEE8", "#4A5266", 1.4)
+    draw.rounded_rect(ctx, CX + 5, SHOULDER_Y + 21, 8, 3, 1.5)
+    fill_edged(ctx, "#D9DEE8", "#4A5266", 1)
+    draw.rounded_rect(ctx, CX + 6, SHOULDER_Y + 28, 9, 9, 2)
+    fill_edged(ctx, "#F8FBFF", "#B8C3D6", 1.1)
+
+
+def head_doctor(ctx, f):
+    """The round mirror on a band over the forehead."""
+    cx, cy, r = HEAD
+    ctx.arc(cx, cy, r + 1, math.pi * 1.06, math.pi * 1.94)
+    draw.colour(ctx, "#4A5266")
+    ctx.set_line_width(3.5)
+    ctx.stroke()
+    ctx.new_path()
+    ctx.arc(cx - 8, cy - r + 5, 8, 0, 2 * math.pi)
+    ctx.set_source(draw.vertical_gradient(cy - r - 3, cy - r + 13, "#FFFFFF", "#AEB8CC"))
+    ctx.fill_preserve()
+    draw.colour(ctx, "#4A5266")
+    ctx.set_line_width(1.8)
+    ctx.stroke()
+    ctx.new_path()
+    ctx.arc(cx - 8, cy - r + 5, 2, 0, 2 * math.pi)
+    draw.colour(ctx, "#4A5266")
+    ctx.fill()
+
+
+def body_astronaut(ctx, f):
+    """A white spacesuit from neck to boots: a control box on the chest, an orange patch, grey gloves and boots."""
+    trousers(ctx, "#F4F5F9", length=ANKLE_Y + 3)
+    for a, b in LEG_X:
+        draw.rounded_rect(ctx, a - 1, ANKLE_Y - 4, b - a + 2, 9, 3)
+        fill_edged(ctx, "#9AA3B5", width=1.4)
+    shirt(ctx, "#F4F5F9", length=HIP_Y + 2, sleeves="long", flare=2)
+    ctx.rectangle(TORSO_X[0] - 1, WAIST_Y - 1, TORSO_X[1] - TORSO_X[0] + 2, 3)
+    draw.colour(ctx, "#9AA3B5")
+    ctx.fill()
+    draw.rounded_rect(ctx, CX - 9, SHOULDER_Y + 10, 18, 12, 2.5)
+    fill_edged(ctx, "#D9DEE8", "#6B7488", 1.3)
+    for x, colour in ((CX - 4.5, "#E0453A"), (CX, "#FFD23F"), (CX + 4.5, "#3CCB8E")):
+        ctx.new_path()
+        ctx.arc(x, SHOULDER_Y + 16, 1.8, 0, 2 * math.pi)
+        draw.colour(ctx, colour)
+        ctx.fill()
+    draw.rounded_rect(ctx, CX - 15, SHOULDER_Y + 3, 6, 5, 1)
+    fill_edged(ctx, "#FF9A2E", "#D4660F", 1)
+    gloves(ctx, "#9AA3B5")
+
+
+def head_astronaut(ctx, f):
+    """A round glass helmet over the whole head, on a grey neck ring."""
+    cx, cy, r = HEAD
+    draw.rounded_rect(ctx, cx - 24, cy + r - 6, 48, 9, 4)
+    fill_edged(ctx, "#B8C0D0", "#6B7488", 1.4)
+    ctx.new_path()
+    ctx.arc(cx, cy - 1, r + 7, 0, 2 * math.pi)
+    draw.colour(ctx, "#E8F4FF", 0.14)
+    ctx.fill_preserve()
+    draw.colour(ctx, "#F4F5F9")
+    ctx.set_line_width(3.5)
+    ctx.stroke_preserve()
+    draw.colour(ctx, "#6B7488")
+    ctx.set_line_width(1.2)
+    ctx.stroke()
+    ctx.arc(cx, cy - 1, r + 1, math.pi * 1.15, math.pi * 1.45)
+    draw.colour(ctx, WHITE, 0.85)
+    ctx.set_line_width(3)
+    ctx.stroke()
+
+
+UNIFORMS = {
+    21: (body_part_timer, head_part_timer),
+    22: (body_baker, head_baker),
+    23: (body_driver, head_driver),
+    24: (body_new_employee, head_new_employee),
+    25: (body_teacher, head_teacher),
+    26: (body_firefighter, head_firefighter),
+    27: (body_patissier, head_patissier),
+    28: (body_idol, head_idol),
+    29: (body_doctor, head_doctor),
+    30: (body_astronaut, head_astronaut),
+}
+
+
 def paint_body(ctx, size, costume, sex):
     wear_body(ctx, costume, sex)
 
@@ -792,10 +1286,14 @@ def paint_head(ctx, size, costume, sex):
     wear_head(ctx, costume, sex)
 
 
+# The part of the figure (x, y, w, h) that a costume's picture in the box holds.
+COSTUME_ICON_FRAME = (8, 0, 84, 112)
+
+
 def paint_costume_icon(ctx, size, costume, sex):
     """The costume as the item box shows it: the clothes on their own, from the hat down to the knees."""
     w, h = size
-    shown = (8, 0, 84, 112)   # the part of the figure that the picture holds
+    shown = COSTUME_ICON_FRAME
     scale = min(w / shown[2], h / shown[3])
     ctx.save()
     ctx.translate((w - shown[2] * scale) / 2 - shown[0] * scale, (h - shown[3] * scale) / 2 - shown[1] * scale)
@@ -806,18 +1304,23 @@ def paint_costume_icon(ctx, size, costume, sex):
     draw.colour(ctx, "#F3E6D6", 0.9)
     ctx.fill()
     wear_body(ctx, costume, sex)
+    ctx.new_path()
     wear_head(ctx, costume, sex)
     ctx.restore()
 
 
 def costume_ids():
+    """The costumes of the catalogue, then the uniforms that the jobs name."""
     items = json.loads((CONTENT / "items.json").read_text(encoding="utf-8"))["items"]
-    return [item["id"] for item in items if item["type"] == "1"]
+    jobs = json.loads((CONTENT / "jobs.json").read_text(encoding="utf-8"))["jobs"]
+    costumes = [item["id"] for item in items if item["type"] == "1"]
+    uniforms = sorted({job["itemid"] for job in jobs if job.get("itemid", 0) > 0} - {item["id"] for item in items})
+    return costumes + uniforms
 
 
 def costume_assets():
-    """Each costume's clothes and headwear for him and for her, and its picture in the box. Costume 0, the clothes
-    of a player who wears none of these, belongs to the avatar."""
+    """Each costume's clothes and headwear for him and for her, and its picture in the box; the jobs' uniforms are
+    among them. Costume 0, the clothes of a player who wears none of these, belongs to the avatar."""
     pictures = []
     for costume in costume_ids():
         for sex in SEXES:
@@ -829,14 +1332,300 @@ def costume_assets():
 
 
 # ---- Every other item ------------------------------------------------------------------------------------------
+#
+# An item that an emoji shows as it is named is that emoji; the others are drawn here, in the emoji's manner: soft
+# gradients and an edge of a deeper shade, no ink outline.
 
-ITEM_EMOJI = {
-    101: "👟", 102: "🩴", 103: "👠", 104: "🥾", 105: "🛼",
-    201: "🎫", 202: "🧃", 203: "📘", 204: "🌸", 205: "🪶", 206: "🎁",
-    301: "🧵", 302: "🎀", 303: "🧶", 304: "🔘", 305: "🌟",
+def shaded(ctx, y0, y1, top, bottom, edge, width=2.2):
+    ctx.set_source(draw.vertical_gradient(y0, y1, top, bottom))
+    ctx.fill_preserve()
+    draw.colour(ctx, edge)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def shine(ctx, x, y, w, h, alpha=0.55):
+    draw.rounded_rect(ctx, x, y, w, h, min(w, h) / 2)
+    draw.colour(ctx, WHITE, alpha)
+    ctx.fill()
+
+
+def shine_arc(ctx, circle, turns, width, alpha):
+    """The light on a round thing: an arc of the circle (x, y, radius) between two angles in half turns."""
+    x, y, radius = circle
+    ctx.new_path()
+    ctx.arc(x, y, radius, math.pi * turns[0], math.pi * turns[1])
+    draw.colour(ctx, WHITE, alpha)
+    ctx.set_line_width(width)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+
+
+def sparkles(ctx, stars, colour):
+    """Four-pointed glints, each (x, y, radius)."""
+    for x, y, r in stars:
+        draw.star(ctx, x, y, r, r * 0.32, points=4)
+        draw.colour(ctx, colour)
+        ctx.fill()
+
+
+def paint_geta(ctx, size):
+    """A pair of wooden clogs seen from above, their red thongs tied between the toes."""
+    for x, y in ((8, 14), (42, 8)):
+        w, h = 30, 58
+        # The clog's thickness and its teeth show below its top.
+        draw.rounded_rect(ctx, x, y + 6, w, h, 12)
+        shaded(ctx, y + 6, y + h + 6, "#8A5A30", "#5A3418", "#3A2210", 1.6)
+        draw.rounded_rect(ctx, x, y, w, h, 12)
+        shaded(ctx, y, y + h, "#F2CF98", "#DDA865", "#A8703F")
+        ctx.set_line_width(1)
+        draw.colour(ctx, "#C48A4E", 0.6)
+        for gx in (x + 8, x + 15, x + 22):
+            ctx.move_to(gx, y + 6)
+            ctx.curve_to(gx - 2, y + 20, gx + 2, y + 38, gx, y + h - 6)
+        ctx.stroke()
+        cx, knot = x + w / 2, y + 13
+        ctx.new_path()
+        ctx.move_to(x + 3, y + 36)
+        ctx.curve_to(x + 4, y + 22, cx - 4, knot + 2, cx, knot)
+        ctx.curve_to(cx + 4, knot + 2, x + w - 4, y + 22, x + w - 3, y + 36)
+        draw.colour(ctx, "#A81E2A")
+        ctx.set_line_width(7)
+        ctx.stroke_preserve()
+        draw.colour(ctx, "#E84A52")
+        ctx.set_line_width(4.4)
+        ctx.stroke()
+        ctx.new_path()
+        ctx.arc(cx, knot, 3.6, 0, 2 * math.pi)
+        shaded(ctx, knot - 4, knot + 4, "#FF7A80", "#D82E3A", "#A81E2A", 1.4)
+
+
+def slipper_outline(ctx):
+    """A high-heeled slipper, toe to the left."""
+    ctx.new_path()
+    ctx.move_to(8, 60)
+    ctx.curve_to(8, 50, 18, 46, 28, 46)
+    ctx.curve_to(38, 46, 46, 42, 54, 30)
+    ctx.curve_to(58, 22, 68, 20, 72, 26)
+    ctx.line_to(72, 38)
+    ctx.line_to(68, 68)
+    ctx.line_to(63, 68)
+    ctx.line_to(63, 44)
+    ctx.curve_to(54, 54, 44, 62, 30, 64)
+    ctx.curve_to(20, 66, 8, 66, 8, 60)
+    ctx.close_path()
+
+
+def paint_glass_slipper(ctx, size):
+    """A slipper of clear, pale blue glass, with its shine and a sparkle."""
+    slipper_outline(ctx)
+    shaded(ctx, 20, 68, "#F2FBFF", "#9BD8F2", "#5AAED6", 2.4)
+    # The opening, seen from above the heel.
+    ctx.new_path()
+    ctx.move_to(30, 50)
+    ctx.curve_to(40, 48, 50, 40, 57, 30)
+    ctx.curve_to(61, 25, 67, 25, 68, 30)
+    ctx.curve_to(62, 42, 48, 54, 30, 54)
+    ctx.close_path()
+    draw.colour(ctx, "#6FC0E6", 0.55)
+    ctx.fill()
+    ctx.new_path()
+    ctx.move_to(14, 56)
+    ctx.curve_to(18, 51, 24, 50, 30, 50)
+    draw.colour(ctx, WHITE, 0.9)
+    ctx.set_line_width(2.6)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+    ctx.move_to(66, 44)
+    ctx.line_to(65, 62)
+    ctx.stroke()
+    sparkles(ctx, ((20, 24, 7), (33, 14, 4.5), (70, 10, 5)), "#7CCBF0")
+
+
+def paint_rain_boot(ctx, size):
+    """A yellow rubber boot standing in a puddle."""
+    ctx.save()
+    ctx.translate(40, 70)
+    ctx.scale(1, 0.22)
+    ctx.new_path()
+    ctx.arc(0, 0, 34, 0, 2 * math.pi)
+    ctx.restore()
+    draw.colour(ctx, "#8ECFF2", 0.8)
+    ctx.fill()
+    ctx.new_path()
+    ctx.move_to(22, 10)
+    ctx.line_to(50, 10)
+    ctx.line_to(50, 46)
+    ctx.curve_to(62, 46, 70, 52, 70, 60)
+    ctx.line_to(70, 66)
+    ctx.line_to(20, 66)
+    ctx.line_to(22, 10)
+    ctx.close_path()
+    shaded(ctx, 10, 66, "#FFE66B", "#FFC21A", "#C48A00")
+    draw.rounded_rect(ctx, 18, 62, 54, 7, 3)
+    shaded(ctx, 62, 69, "#7A5A3A", "#5A3E24", "#3A2616", 1.6)
+    draw.rounded_rect(ctx, 19, 7, 34, 9, 4)
+    shaded(ctx, 7, 16, "#FFF1A8", "#FFD84A", "#C48A00", 1.8)
+    shine(ctx, 26, 20, 5, 34)
+    for x, y in ((8, 30), (62, 22)):
+        ctx.new_path()
+        ctx.move_to(x, y - 7)
+        ctx.curve_to(x + 5, y, x + 4, y + 5, x, y + 5)
+        ctx.curve_to(x - 4, y + 5, x - 5, y, x, y - 7)
+        draw.colour(ctx, "#43B3F5")
+        ctx.fill()
+
+
+def paint_energy_drink(ctx, size):
+    """A small brown bottle of the tonic that keeps one going, a gold cap and its label."""
+    draw.rounded_rect(ctx, 31, 6, 18, 10, 2.5)
+    shaded(ctx, 6, 16, "#FFE98A", "#E0A800", "#A87A00", 1.8)
+    ctx.new_path()
+    ctx.move_to(33, 15)
+    ctx.line_to(47, 15)
+    ctx.curve_to(47, 24, 58, 24, 58, 32)
+    ctx.line_to(58, 70)
+    ctx.curve_to(58, 74, 56, 75, 52, 75)
+    ctx.line_to(28, 75)
+    ctx.curve_to(24, 75, 22, 74, 22, 70)
+    ctx.line_to(22, 32)
+    ctx.curve_to(22, 24, 33, 24, 33, 15)
+    ctx.close_path()
+    shaded(ctx, 15, 75, "#B8672A", "#6E340E", "#4A2008")
+    ctx.rectangle(22, 36, 36, 26)
+    draw.colour(ctx, "#FFF4D6")
+    ctx.fill()
+    ctx.rectangle(22, 40, 36, 18)
+    draw.colour(ctx, "#E0453A")
+    ctx.fill()
+    draw.caption(ctx, "元気", (23, 40, 34, 18), 13, WHITE, "#A81E2A", 1.4)
+    shine(ctx, 26, 20, 4, 14, 0.45)
+    shine(ctx, 26, 64, 4, 8, 0.35)
+
+
+def paint_perfume(ctx, size):
+    """A round bottle of pink scent with a gold collar, and the bulb that sprays it."""
+    # The bulb and its tube, behind the bottle's neck.
+    ctx.move_to(44, 22)
+    ctx.curve_to(54, 22, 58, 18, 62, 24)
+    draw.colour(ctx, "#B27A05")
+    ctx.set_line_width(2.2)
+    ctx.stroke()
+    ctx.new_path()
+    ctx.arc(66, 30, 8, 0, 2 * math.pi)
+    shaded(ctx, 22, 38, "#FFA8C8", "#E0508A", "#B0306A", 1.6)
+    ctx.move_to(68, 38)
+    ctx.line_to(70, 48)
+    draw.colour(ctx, "#FFD23F")
+    ctx.set_line_width(2)
+    ctx.stroke()
+    draw.rounded_rect(ctx, 30, 12, 16, 8, 2)
+    shaded(ctx, 12, 20, "#FFF1A8", "#E0A800", "#A87A00", 1.6)
+    draw.rounded_rect(ctx, 27, 19, 22, 8, 2)
+    shaded(ctx, 19, 27, "#FFE98A", "#D49A00", "#A87A00", 1.6)
+    ctx.new_path()
+    ctx.arc(38, 50, 24, 0, 2 * math.pi)
+    shaded(ctx, 26, 74, "#FFE3EF", "#FFB3D1", "#D23F78")
+    # The scent inside, below its level.
+    ctx.save()
+    ctx.arc(38, 50, 22, 0, 2 * math.pi)
+    ctx.clip()
+    ctx.rectangle(10, 52, 60, 30)
+    ctx.set_source(draw.vertical_gradient(52, 74, "#FF8FBF", "#F2558F"))
+    ctx.fill()
+    ctx.restore()
+    shine_arc(ctx, (38, 50, 17), (1.1, 1.45), 3.2, 0.85)
+    sparkles(ctx, ((12, 20, 5.5), (70, 62, 4.5)), "#FF8FBF")
+
+
+def paint_cloth(ctx, size):
+    """A square of blue cloth with pinked edges, a corner turned over and a row of stitches."""
+    ctx.save()
+    ctx.translate(40, 41)
+    ctx.rotate(-0.12)
+    side, tooth = 54, 3.4
+    half = side / 2
+    corners = ((-half, -half), (half, -half), (half, half - 14), (half - 14, half), (-half, half))
+    ctx.new_path()
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+        steps = max(1, round(math.hypot(x1 - x0, y1 - y0) / (2 * tooth)))
+        nx, ny = (y1 - y0), -(x1 - x0)
+        length = math.hypot(nx, ny)
+        nx, ny = nx / length * tooth, ny / length * tooth
+        for i in range(steps):
+            ax, ay = x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps
+            bx, by = x0 + (x1 - x0) * (i + 0.5) / steps, y0 + (y1 - y0) * (i + 0.5) / steps
+            ctx.line_to(ax, ay)
+            ctx.line_to(bx - nx, by - ny)
+    ctx.close_path()
+    shaded(ctx, -half, half, "#6FB6F0", "#2F78C8", "#1F5A9E")
+    # Checks woven in a lighter blue.
+    ctx.save()
+    ctx.clip_preserve()
+    ctx.new_path()
+    for x in range(-24, 28, 12):
+        ctx.rectangle(x, -half, 4, side)
+        ctx.rectangle(-half, x, side, 4)
+    draw.colour(ctx, WHITE, 0.18)
+    ctx.fill()
+    ctx.restore()
+    ctx.new_path()
+    ctx.move_to(half, half - 14)
+    ctx.line_to(half - 14, half)
+    ctx.line_to(half - 16, half - 16)
+    ctx.close_path()
+    shaded(ctx, half - 16, half, "#A8D4F8", "#6FB6F0", "#1F5A9E", 1.8)
+    ctx.rectangle(-half + 7, -half + 7, side - 14, side - 14)
+    draw.colour(ctx, WHITE, 0.9)
+    ctx.set_line_width(1.6)
+    ctx.set_dash([3.5, 2.5])
+    ctx.stroke()
+    ctx.set_dash([])
+    ctx.restore()
+
+
+def paint_wooden_button(ctx, size):
+    """A round wooden button with a raised rim and four holes."""
+    ctx.new_path()
+    ctx.arc(40, 40, 31, 0, 2 * math.pi)
+    shaded(ctx, 9, 71, "#E8B27A", "#A8703F", "#7A4A22", 2.4)
+    ctx.save()
+    ctx.arc(40, 40, 30, 0, 2 * math.pi)
+    ctx.clip()
+    ctx.set_line_width(1.2)
+    draw.colour(ctx, "#8A5A30", 0.35)
+    for i, y in enumerate(range(14, 70, 7)):
+        ctx.move_to(8, y)
+        ctx.curve_to(28, y - 4 + i % 3, 52, y + 4 - i % 2, 72, y)
+    ctx.stroke()
+    ctx.restore()
+    ctx.new_path()
+    ctx.arc(40, 40, 22, 0, 2 * math.pi)
+    shaded(ctx, 18, 62, "#B97F48", "#D9A066", "#8A5A30", 1.6)
+    for dx, dy in ((-7, -7), (7, -7), (-7, 7), (7, 7)):
+        ctx.new_path()
+        ctx.arc(40 + dx, 40 + dy, 3.8, 0, 2 * math.pi)
+        draw.colour(ctx, "#5A3418")
+        ctx.fill()
+    shine_arc(ctx, (40, 40, 27), (1.1, 1.4), 3, 0.5)
+
+
+# Each item's picture: an emoji or a painter of this module.
+ITEM_LOOKS = {
+    101: "👟", 102: paint_geta, 103: paint_glass_slipper, 104: paint_rain_boot, 105: "🛼",
+    201: "🎫", 202: paint_energy_drink, 203: "📘", 204: paint_perfume, 205: "🪶", 206: "🎁",
+    301: paint_cloth, 302: "🎀", 303: "🧶", 304: paint_wooden_button, 305: "🌟",
 }
 # What using an item looks like in the result window.
 USE_EMOJI = {201: "🎯", 202: "💪", 203: "💡", 204: "💖", 205: "🚀", 206: "🌈"}
+
+
+def item_picture(item_id):
+    look = ITEM_LOOKS[item_id]
+    name = f"item{item_id}.png"
+    if isinstance(look, str):
+        return EmojiPicture(name, ITEM_SIZE, look, emoji_scale=0.8)
+    return Drawn(name, ITEM_SIZE, look)
 
 
 def item_assets():
@@ -845,7 +1634,7 @@ def item_assets():
     for item in items:
         if item["type"] == "1":
             continue
-        pictures.append(EmojiPicture(f"item{item['id']}.png", ITEM_SIZE, ITEM_EMOJI[item["id"]], emoji_scale=0.8))
+        pictures.append(item_picture(item["id"]))
         if item["type"] == "6":
             # 60 high, so that the stat changes 36 below its centre stay clear of it.
             pictures.append(EmojiPicture(f"itemuse_image_result{item['id']}.png", (60, 60), USE_EMOJI[item["id"]],

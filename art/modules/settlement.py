@@ -1,16 +1,13 @@
 """The settlement and the career crossroads: the settlement's pages, the event-idea form and the rebirth board; the
-crossroads' sockets, buttons, uniform strip, result and tutorial pages; and the uniforms of the jobs."""
+crossroads' sockets, buttons, uniform strip, result and tutorial pages. The jobs' uniforms are costumes, drawn with
+the others by the items' module."""
 
-import json
 import math
-from pathlib import Path
 
 from kit import Button, Caption, Drawn, EmojiPicture
 from kit import draw
 from kit.palette import INK, STYLES, WHITE, mix, style
-from modules.avatar import costume
 
-CONTENT = Path(__file__).resolve().parents[2] / "content"
 W, H = 480, 320
 SEXES = ("m", "f")
 
@@ -408,47 +405,5 @@ def tutorial_assets():
     return pictures
 
 
-# ---- The jobs' uniforms --------------------------------------------------------------------------------------
-#
-# The uniforms of the jobs that a crossroads offers: the avatar wears them on the result, and the strip shows their
-# pictures. They are the crossroads' own, not items of the box.
-
-UNIFORMS = {
-    21: dict(emoji="🧃", shirt=STYLES["yellow"].bottom, bottom=STYLES["sky"].edge, hat="cap",
-             hat_colour=STYLES["yellow"].edge),
-    22: dict(emoji="🥖", shirt="#FFFFFF", bottom=STYLES["orange"].edge, hat="cap", hat_colour="#FFFFFF"),
-    23: dict(emoji="🚌", shirt=STYLES["sky"].bottom, bottom=STYLES["night"].bottom, hat="cap",
-             hat_colour=STYLES["night"].bottom),
-    24: dict(emoji="💼", shirt=STYLES["night"].top, bottom=STYLES["night"].bottom),
-    25: dict(emoji="📖", shirt=STYLES["mint"].edge, bottom=STYLES["grey"].edge, emblem="📖"),
-    26: dict(emoji="🚒", shirt=STYLES["red"].bottom, bottom=STYLES["red"].edge, hat="cap",
-             hat_colour=STYLES["yellow"].bottom, emblem="🔥"),
-    27: dict(emoji="🍰", shirt="#FFFFFF", bottom=STYLES["pink"].bottom, hat="cap", hat_colour="#FFFFFF",
-             emblem="🍓"),
-    28: dict(emoji="🎤", shirt=STYLES["pink"].bottom, bottom=STYLES["purple"].bottom, hat="crown", dress=True,
-             emblem="⭐"),
-    29: dict(emoji="🩺", shirt="#FFFFFF", bottom=STYLES["sky"].bottom, emblem="➕"),
-    30: dict(emoji="🚀", shirt="#EDEFF5", bottom="#C9CEDB", hat="cap", hat_colour="#EDEFF5", emblem="🪐"),
-}
-
-
-def uniform_ids():
-    jobs = json.loads((CONTENT / "jobs.json").read_text(encoding="utf-8"))["jobs"]
-    return sorted({job["itemid"] for job in jobs if job.get("itemid", 0) > 0})
-
-
-def uniform_assets():
-    pictures = []
-    for item_id in uniform_ids():
-        look = dict(UNIFORMS[item_id])
-        emoji = look.pop("emoji")
-        pictures += costume(item_id, **look)
-        for sex in SEXES:
-            pictures.append(EmojiPicture(f"item{item_id}_{sex}.png", (80, 80), emoji, plate="cream",
-                                         emoji_scale=0.7))
-    return pictures
-
-
 def assets():
-    return (result_assets() + form_assets() + rebirth_assets() + crossroads_assets() + tutorial_assets()
-            + uniform_assets())
+    return result_assets() + form_assets() + rebirth_assets() + crossroads_assets() + tutorial_assets()

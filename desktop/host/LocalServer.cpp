@@ -54,7 +54,7 @@ public:
     explicit Realtime(server::Core& core) : m_core(core) {}
 
     void accept(const std::shared_ptr<engine::WebSocketPeer>& peer) {
-        const server::ConnectionId id = m_core.connect();
+        const server::ConnectionId id = m_core.connect(peer->header("x-key"));
         m_peers[id] = peer;
         const std::weak_ptr<Realtime> self = weak_from_this();
         peer->onMessage = [self, id](const std::string& text) {

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     app.add_option("--realtime-port", realtimePort, "WebSocket port for realtime play; 0 takes a free one")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
-    app.add_option("--seed", seed, "Seed of keys, codes and every roll; random when not given");
+    app.add_option("--seed", seed, "Seed of every roll; random when not given (login keys and codes never follow it)");
     app.add_option("--maintenance", maintenance, "Keep players out for maintenance with this text; \"\" lets them in");
     app.add_option("--entrance-limit", entranceLimit, "Keep new arrivals out with this text; \"\" lets them in");
     CLI11_PARSE(app, argc, argv);

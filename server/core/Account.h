@@ -68,7 +68,8 @@ struct Life {
 /// One player: the account, its current life, and what each feature keeps of it under its own name.
 struct Account {
     int id = 0;
-    /// Digests only (see Digest.h); an empty take-over digest means no code is waiting.
+    /// The login key's digest (see Digest.h) and the take-over code's salted hash (see Secrets.h), never the secrets
+    /// themselves; an empty take-over hash means no code is waiting.
     std::string keyDigest;
     std::string takeoverDigest;
     /// Computer players have no key and never log in.

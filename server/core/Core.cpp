@@ -35,7 +35,7 @@ void guarded(const char* what, Run&& run) {
 
 Core::Core(Config config, const Clock& clock, std::uint64_t seed)
     : m_config(std::move(config)), m_stateFile(m_config.dataDir), m_resources(m_config.resources) {
-    std::filesystem::create_directories(m_config.dataDir);
+    m_stateFile.makeFolder();
     registerHandlers(m_registry);
     if (m_config.extraHandlers) m_config.extraHandlers(m_registry);
     auto catalogue = Catalogue::load(m_config.content);
@@ -94,10 +94,11 @@ Answer Core::api(const Request& request, std::string_view path) {
     return jsonAnswer(reply.body);
 }
 
-ConnectionId Core::connect() {
+ConnectionId Core::connect(std::string_view key) {
     std::lock_guard lock(m_mutex);
     const auto id = ++m_lastConnection;
-    m_world->connections()[id] = Connection{.id = id};
+    const Account* account = m_world->state().accountByKey(key);
+    m_world->connections()[id] = Connection{.id = id, .accountId = account ? account->id : 0};
     for (const auto& hook : m_registry.openHooks()) guarded("opening a connection", [&] { hook(*m_world, id); });
     saveIfChanged();
     return id;

@@ -42,7 +42,9 @@ public:
 
     Answer handle(const Request& request);
 
-    ConnectionId connect();
+    /// A new realtime connection, opened with the login key of the "x-key" header or none; it may speak only for the
+    /// life of that key's account.
+    ConnectionId connect(std::string_view key);
     void receive(ConnectionId connection, std::string_view text);
     void disconnect(ConnectionId connection);
     /// Lets the realtime rules act on their own; the listeners call it ten times a second.

@@ -7,7 +7,8 @@
 
 namespace mirufo::server {
 
-/// The server's only source of chance: keys, codes and every roll of the rules come from one seed.
+/// The server's source of chance: every roll of the rules, and the codes that are no secret, come from one seed, so
+/// that a seed replays a game. Login keys and take-over codes come from secrets::word instead.
 class Random {
 public:
     explicit Random(std::uint64_t seed) : m_engine(seed) {}

@@ -1,6 +1,7 @@
 #include "server/core/State.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -108,6 +109,18 @@ State State::fromJson(const json::Value& value) {
 }
 
 StateFile::StateFile(std::filesystem::path folder) : m_folder(std::move(folder)), m_path(m_folder / "server.json") {}
+
+void StateFile::makeFolder() const {
+    std::filesystem::path made;
+    for (const auto& part : m_folder) {
+        made /= part;
+        // The mode is only ever narrowed by the umask, so 0700 stays 0700 even under a umask of 000.
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) fail(made.string());
+    }
+    if (!std::filesystem::is_directory(m_folder)) {
+        throw std::system_error(std::make_error_code(std::errc::not_a_directory), m_folder.string());
+    }
+}
 
 State StateFile::load(std::string& note) const {
     note.clear();

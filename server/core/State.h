@@ -45,6 +45,10 @@ class StateFile {
 public:
     explicit StateFile(std::filesystem::path folder);
 
+    /// Makes the folder, and any missing folder above it, readable by the owner alone whatever the umask; a folder
+    /// that is there already is left as it is. Throws `std::system_error` when one cannot be made.
+    void makeFolder() const;
+
     /// The state in the file; a fresh state when there is none. A file that cannot be read as a state is set aside
     /// under a name of its own, so nothing is lost, and the note says where.
     State load(std::string& note) const;

@@ -18,6 +18,8 @@ namespace mirufo::server {
 /// One open realtime connection, and the life it speaks for once a handler has bound it.
 struct Connection {
     ConnectionId id = 0;
+    /// The account whose login key opened the connection; 0 when none did. Only its life may be bound.
+    int accountId = 0;
     int lifeId = 0;
     /// What the realtime handlers keep of this connection.
     json::Object data;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "server/core/Digest.h"
+#include "server/core/Secrets.h"
 #include "server/core/Text.h"
 
 namespace mirufo::server::players {
@@ -19,6 +20,12 @@ std::string freshInviteCode(World& world) {
         auto code = world.random().word(kCodeLength, kCodeLetters);
         if (!world.state().accountByInviteCode(code)) return code;
     }
+}
+
+/// Secrets once came from the seed. The seeded draws they took are still made, and thrown away, so that a seed
+/// replays the same game it did before: the rolls after a registration or a take-over code stay where they were.
+void keepRollsInStep(World& world, std::size_t length, std::string_view alphabet) {
+    world.random().word(length, alphabet);
 }
 
 }  // namespace
@@ -64,21 +71,23 @@ Account& addAccount(World& world, std::string nickname) {
 }
 
 std::string issueLoginKey(World& world, Account& account) {
-    auto key = world.random().word(kKeyLength, kKeyLetters);
+    auto key = secrets::word(kKeyLength, kKeyLetters);
+    keepRollsInStep(world, kKeyLength, kKeyLetters);
     account.keyDigest = digest(key);
     world.changed();
     return key;
 }
 
 std::string issueTakeoverCode(World& world, Account& account) {
-    auto code = world.random().word(kCodeLength, kCodeLetters);
-    account.takeoverDigest = digest(code);
+    auto code = secrets::word(kCodeLength, kCodeLetters);
+    keepRollsInStep(world, kCodeLength, kCodeLetters);
+    account.takeoverDigest = secrets::hashCode(code);
     world.changed();
     return code;
 }
 
 bool takeoverCodeMatches(const Account& account, std::string_view code) {
-    return !account.takeoverDigest.empty() && !code.empty() && account.takeoverDigest == digest(normalisedCode(code));
+    return !code.empty() && secrets::codeMatches(account.takeoverDigest, normalisedCode(code));
 }
 
 std::string normalisedCode(std::string_view code) {

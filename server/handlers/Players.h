@@ -22,7 +22,7 @@ Account& addAccount(World& world, std::string nickname);
 
 /// Gives the account a new login key, which replaces any former one, and returns it; only its digest is kept.
 std::string issueLoginKey(World& world, Account& account);
-/// The same for a take-over code.
+/// The same for a take-over code, which is kept as a salted slow hash (see Secrets.h).
 std::string issueTakeoverCode(World& world, Account& account);
 /// True when `code` is the account's waiting take-over code.
 bool takeoverCodeMatches(const Account& account, std::string_view code);

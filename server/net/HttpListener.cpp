@@ -1,7 +1,6 @@
 // The HTTP listener: game requests by POST and resources by GET, on loopback only.
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -11,6 +10,7 @@
 #include <optional>
 
 #include "server/core/Core.h"
+#include "server/net/Acceptor.h"
 #include "server/net/Parts.h"
 
 namespace mirufo::server {
@@ -22,7 +22,10 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-constexpr auto kTimeout = std::chrono::seconds(60);
+// A whole request, from the connection or the last answer on, must come within this time; a connection that sends
+// nothing holds a descriptor that others need.
+constexpr auto kRequestTimeout = std::chrono::seconds(5);
+constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
@@ -33,8 +36,9 @@ std::string lowerCase(std::string_view text) {
 /// One connection: requests are read and answered one after another while the peer keeps it open.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, Core& core, std::shared_ptr<std::function<void()>> answered)
-        : m_stream(std::move(socket)), m_core(core), m_answered(std::move(answered)) {}
+    Session(tcp::socket socket, std::unique_ptr<Ticket> ticket, Core& core,
+            std::shared_ptr<std::function<void()>> answered)
+        : m_stream(std::move(socket)), m_ticket(std::move(ticket)), m_core(core), m_answered(std::move(answered)) {}
 
     void start() { readHeader(); }
 
@@ -43,7 +47,8 @@ private:
         m_parser.emplace();
         m_parser->header_limit(RequestLimits::kHeaders);
         m_parser->body_limit(RequestLimits::kBody);
-        m_stream.expires_after(kTimeout);
+        // The body is read under the same clock as the header.
+        m_stream.expires_after(kRequestTimeout);
         http::async_read_header(
             m_stream, m_buffer, *m_parser,
             [self = shared_from_this()](beast::error_code error, std::size_t) { self->onHeader(error); });
@@ -72,6 +77,11 @@ private:
     void onBody(beast::error_code error) {
         if (refused(error)) return;
         const auto& message = m_parser->get();
+        // Two login keys leave open which one speaks; neither is taken.
+        if (message.count("x-key") > 1) {
+            reply(400, "text/plain", "more than one x-key\n", false);
+            return;
+        }
         Request request;
         request.method = std::string(message.method_string());
         request.path = std::string(message.target());
@@ -109,7 +119,7 @@ private:
         m_response.body() = std::move(body);
         m_response.keep_alive(keepAlive);
         m_response.prepare_payload();
-        m_stream.expires_after(kTimeout);
+        m_stream.expires_after(kAnswerTimeout);
         http::async_write(m_stream, m_response,
                           [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
                               if (error || !keepAlive) return self->shutDown();
@@ -124,6 +134,7 @@ private:
     }
 
     beast::tcp_stream m_stream;
+    std::unique_ptr<Ticket> m_ticket;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
@@ -131,46 +142,31 @@ private:
     std::shared_ptr<std::function<void()>> m_answered;
 };
 
-class Listener final : public HttpListener, public std::enable_shared_from_this<Listener> {
+class Listener final : public HttpListener {
 public:
     Listener(asio::io_context& io, Core& core, int port, std::function<void()> answered)
-        : m_io(io),
-          m_acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port))),
-          m_core(core),
-          m_answered(std::make_shared<std::function<void()>>(std::move(answered))),
-          m_port(m_acceptor.local_endpoint().port()) {}
-
-    void accept() {
-        m_acceptor.async_accept(
-            asio::make_strand(m_io), [self = shared_from_this()](beast::error_code error, tcp::socket socket) {
-                if (error == asio::error::operation_aborted || !self->m_acceptor.is_open()) return;
-                if (!error) std::make_shared<Session>(std::move(socket), self->m_core, self->m_answered)->start();
-                self->accept();
-            });
+        : m_answered(std::make_shared<std::function<void()>>(std::move(answered))),
+          m_acceptor(std::make_shared<Acceptor>(
+              io, port, connectionCap(),
+              [&core, answered = m_answered](tcp::socket socket, std::unique_ptr<Ticket> ticket) {
+                  std::make_shared<Session>(std::move(socket), std::move(ticket), core, answered)->start();
+              })) {
+        m_acceptor->start();
     }
 
-    int port() const override { return m_port; }
-
-    void stop() override {
-        beast::error_code ignored;
-        m_acceptor.close(ignored);
-    }
+    int port() const override { return m_acceptor->port(); }
+    void stop() override { m_acceptor->stop(); }
 
 private:
-    asio::io_context& m_io;
-    tcp::acceptor m_acceptor;
-    Core& m_core;
     std::shared_ptr<std::function<void()>> m_answered;
-    int m_port;
+    std::shared_ptr<Acceptor> m_acceptor;
 };
 
 }  // namespace
 
 std::shared_ptr<HttpListener> startHttpListener(asio::io_context& io, Core& core, int port,
                                                 std::function<void()> answered) {
-    auto listener = std::make_shared<Listener>(io, core, port, std::move(answered));
-    listener->accept();
-    return listener;
+    return std::make_shared<Listener>(io, core, port, std::move(answered));
 }
 
 }  // namespace mirufo::server

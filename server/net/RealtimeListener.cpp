@@ -2,12 +2,16 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "server/core/Core.h"
+#include "server/net/Acceptor.h"
 #include "server/net/Parts.h"
 
 namespace mirufo::server {
@@ -16,8 +20,12 @@ namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
+
+// The opening request must come whole within this time, as a game request must.
+constexpr auto kOpeningTimeout = std::chrono::seconds(5);
 
 class Session;
 
@@ -32,12 +40,17 @@ struct Hub {
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, std::shared_ptr<Hub> hub) : m_socket(std::move(socket)), m_hub(std::move(hub)) {}
+    Session(tcp::socket socket, std::unique_ptr<Ticket> ticket, std::shared_ptr<Hub> hub)
+        : m_socket(std::move(socket)), m_ticket(std::move(ticket)), m_hub(std::move(hub)) {}
 
+    /// Reads the opening request first: its "x-key" says whose connection this is.
     void start() {
-        m_socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        m_socket.read_message_max(16 * 1024);
-        m_socket.async_accept([self = shared_from_this()](beast::error_code error) { self->onAccept(error); });
+        m_opening.emplace();
+        m_opening->header_limit(RequestLimits::kHeaders);
+        m_opening->body_limit(0);
+        beast::get_lowest_layer(m_socket).expires_after(kOpeningTimeout);
+        http::async_read(m_socket.next_layer(), m_buffer, *m_opening,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->onOpening(error); });
     }
 
     void send(std::string text) {
@@ -60,9 +73,36 @@ public:
     }
 
 private:
+    void onOpening(beast::error_code error) {
+        if (error) return end();
+        beast::get_lowest_layer(m_socket).expires_never();
+        const auto& request = m_opening->get();
+        // Two login keys leave open which one speaks; neither is taken.
+        if (request.count("x-key") > 1) return refuse();
+        m_key = std::string(request["x-key"]);
+        m_socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        m_socket.read_message_max(16 * 1024);
+        m_socket.async_accept(request,
+                              [self = shared_from_this()](beast::error_code accepted) { self->onAccept(accepted); });
+    }
+
+    void refuse() {
+        auto answer = std::make_shared<http::response<http::string_body>>(http::status::bad_request, 11);
+        answer->set(http::field::server, "mirufo-server");
+        answer->set(http::field::content_type, "text/plain");
+        answer->body() = "more than one x-key\n";
+        answer->keep_alive(false);
+        answer->prepare_payload();
+        beast::get_lowest_layer(m_socket).expires_after(kOpeningTimeout);
+        http::async_write(m_socket.next_layer(), *answer,
+                          [self = shared_from_this(), answer](beast::error_code, std::size_t) { self->end(); });
+    }
+
     void onAccept(beast::error_code error) {
         if (error) return;
-        m_id = m_hub->core.connect();
+        m_buffer.consume(m_buffer.size());
+        m_id = m_hub->core.connect(m_key);
+        m_key.clear();
         m_hub->sessions[m_id] = weak_from_this();
         m_hub->deliver(m_hub->core.takeMessages());
         read();
@@ -107,7 +147,10 @@ private:
     }
 
     websocket::stream<beast::tcp_stream> m_socket;
+    std::unique_ptr<Ticket> m_ticket;
     beast::flat_buffer m_buffer;
+    std::optional<http::request_parser<http::empty_body>> m_opening;
+    std::string m_key;
     std::shared_ptr<Hub> m_hub;
     std::deque<std::string> m_queue;
     ConnectionId m_id = 0;
@@ -126,28 +169,23 @@ void Hub::deliver(std::vector<SocketMessage> messages) {
     }
 }
 
-class Listener final : public RealtimeListener, public std::enable_shared_from_this<Listener> {
+class Listener final : public RealtimeListener {
 public:
     Listener(asio::io_context& io, Core& core, int port)
-        : m_acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port))),
-          m_hub(std::make_shared<Hub>(core)),
-          m_port(m_acceptor.local_endpoint().port()) {}
-
-    void accept() {
-        m_acceptor.async_accept([self = shared_from_this()](beast::error_code error, tcp::socket socket) {
-            if (error == asio::error::operation_aborted || !self->m_acceptor.is_open()) return;
-            if (!error) std::make_shared<Session>(std::move(socket), self->m_hub)->start();
-            self->accept();
-        });
+        : m_hub(std::make_shared<Hub>(core)),
+          m_acceptor(std::make_shared<Acceptor>(
+              io, port, connectionCap(), [hub = m_hub](tcp::socket socket, std::unique_ptr<Ticket> ticket) {
+                  std::make_shared<Session>(std::move(socket), std::move(ticket), hub)->start();
+              })) {
+        m_acceptor->start();
     }
 
-    int port() const override { return m_port; }
+    int port() const override { return m_acceptor->port(); }
 
     void deliver(std::vector<SocketMessage> messages) override { m_hub->deliver(std::move(messages)); }
 
     void stop() override {
-        beast::error_code ignored;
-        m_acceptor.close(ignored);
+        m_acceptor->stop();
         auto sessions = m_hub->sessions;
         for (auto& [id, weak] : sessions) {
             if (const auto session = weak.lock()) session->end();
@@ -155,17 +193,14 @@ public:
     }
 
 private:
-    tcp::acceptor m_acceptor;
     std::shared_ptr<Hub> m_hub;
-    int m_port;
+    std::shared_ptr<Acceptor> m_acceptor;
 };
 
 }  // namespace
 
 std::shared_ptr<RealtimeListener> startRealtimeListener(asio::io_context& io, Core& core, int port) {
-    auto listener = std::make_shared<Listener>(io, core, port);
-    listener->accept();
-    return listener;
+    return std::make_shared<Listener>(io, core, port);
 }
 
 }  // namespace mirufo::server

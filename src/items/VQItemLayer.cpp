@@ -29,18 +29,13 @@ using KelKit::KELView;
 
 namespace {
 
-constexpr auto kTutorialSetting = "tutorial_itemmix";
-constexpr int kTutorialPending = 1;
 constexpr int kTutorialDone = 0;
 constexpr int kFirstBoxPage = 1;
 constexpr int kFirstTutorialPage = 1;
 /// The page that greets the player back in the box after the tutorial's mix.
 constexpr int kAfterMixTutorialPage = 15;
 
-constexpr Point kShopPlace{340, -10};
-constexpr Point kCounterAt{264, 304};
 constexpr float kShopPopDelay = 0.1f;
-const TextStyle kCounterStyle{.font = "Arial", .size = 12, .color = {74, 74, 73}};
 
 /// Item types as the box reads them.
 enum ItemType { kCostume = 1, kCostumeToo = -15, kFoot = 2, kUsable = 6, kNeither = 9, kNeitherToo = -1 };
@@ -51,7 +46,7 @@ enum ItemType { kCostume = 1, kCostumeToo = -15, kFoot = 2, kUsable = 6, kNeithe
 
 bool VQItemLayer::init() {
     if (!KELView::init()) return false;
-    if (!engine::Settings::getInstance()->getBool(kTutorialSetting, false)) {
+    if (!engine::Settings::getInstance()->getBool(VQItemTutorialLayer::kDoneSetting, false)) {
         g_oAPI.getItemTutorial(this);
     } else {
         g_oAPI.getItem(this);
@@ -61,13 +56,7 @@ bool VQItemLayer::init() {
     checkUseIndex();
     checkUseFIndex();
 
-    KELView* blocker = KELView::create();
-    placeHitArea(blocker, {0, 0, kDesignSize.width, kDesignSize.height}, this);
-    addChild(blocker, 0, kBlockerTag);
-
-    KELView* container = KELView::create();
-    addChild(container, 0, kContainerTag);
-
+    KELView* container = addScreenBase(this, this);
     container->addChild(makeScreenHeader("itembox_back.png", this, kCloseButton, kReturnButton), 0, kHeaderTag);
     container->addChild(makeGridView(makeScroll(), this, kNextPageButton, kPreviousPageButton, true), 0, kGridTag);
     container->addChild(makeMenu(), 0, kMenuTag);
@@ -86,8 +75,8 @@ KELScrollView* VQItemLayer::makeScroll() {
 KELView* VQItemLayer::makeMenu() {
     KELView* menu = KELView::create();
     placeSprite(menu, "item.png", {155, 305}, 0, kBackgroundTag);
-    placeLabel(menu, boxCounterText(), kCounterStyle, kCounterAt, 0, kCounterTag);
-    KELButtonView* shop = placeButton(menu, "itembox_btn_shop.png", this, kShopPlace, kShopButton);
+    placeBoxCounter(menu);
+    KELButtonView* shop = placeButton(menu, "itembox_btn_shop.png", this, kItemScreenShopPlace, kShopButton);
     VQAvatarAnim::animBlowPopUp(shop, kShopPopDelay);
     const std::pair<const char*, std::pair<Point, int>> hidden[] = {
         {"itembox_btn_mix1.png", {kMixPlace, kMixButton}},
@@ -104,22 +93,7 @@ KELView* VQItemLayer::makeMenu() {
     return menu;
 }
 
-// ---- Finding the controls ----------------------------------------------------------------------------------
-
-KELView* VQItemLayer::part(int tag) const {
-    KELView* container = getChildByTag<KELView>(kContainerTag);
-    return container ? container->getChildByTag<KELView>(tag) : nullptr;
-}
-
-KELButtonView* VQItemLayer::button(int viewTag, int tag) const {
-    KELView* view = part(viewTag);
-    return view ? view->getChildByTag<KELButtonView>(tag) : nullptr;
-}
-
-KELScrollView* VQItemLayer::scroll() const {
-    KELView* grid = part(kGridTag);
-    return grid ? grid->getChildByTag<KELScrollView>(kScrollTag) : nullptr;
-}
+// ---- The selection -----------------------------------------------------------------------------------------
 
 VQItemDetailLayer* VQItemLayer::getDetail() const {
     return getChildByTag<VQItemDetailLayer>(kDetailTag);
@@ -131,7 +105,7 @@ VQAvatarItemData* VQItemLayer::selectedItem() const {
 }
 
 void VQItemLayer::freeze() {
-    if (KELView* container = getChildByTag<KELView>(kContainerTag)) container->m_isTouchable = false;
+    if (KELView* container = screenContainer(this)) container->m_isTouchable = false;
 }
 
 // ---- Leaving -----------------------------------------------------------------------------------------------
@@ -168,7 +142,7 @@ void VQItemLayer::checkUseIndex() {
     const VQAvatarItemList* box = g_oAvatarItem.getAvatarItems();
     if (!box) return;
     // The tutorial's base leads the box and may be the very costume that is worn; it stays free to mix.
-    const int from = g_oAvatarItem.getTutorialType() == kTutorialPending ? 1 : 0;
+    const int from = g_oAvatarItem.getTutorialType() == VQItemTutorialLayer::kPending ? 1 : 0;
     const int worn = VQAvatar::getInstance()->getItemID();
     for (int i = from; i < static_cast<int>(box->size()); ++i) {
         if ((*box)[static_cast<std::size_t>(i)]->getID() == worn) {
@@ -194,13 +168,13 @@ void VQItemLayer::checkUseFIndex() {
 // ---- Paging ------------------------------------------------------------------------------------------------
 
 void VQItemLayer::refreshItemScroll() {
-    KELView* grid = part(kGridTag);
+    KELView* grid = screenPart(this, kGridTag);
     if (!grid) return;
-    if (KELScrollView* old = scroll()) old->removeFromParent();
+    if (KELScrollView* old = screenScroll(this)) old->removeFromParent();
     KELScrollView* fresh = makeScroll();
     fresh->setPosition(VQItemGrid::kPosition);
-    grid->addChild(fresh, 0, kItemScreenGridTag);
-    if (KELView* menu = part(kMenuTag)) {
+    grid->addChild(fresh, 0, kScrollTag);
+    if (KELView* menu = screenPart(this, kMenuTag)) {
         if (auto* counter = menu->getChildByTag<engine::Label>(kCounterTag)) counter->setString(boxCounterText());
     }
     m_page = kFirstBoxPage;
@@ -208,22 +182,20 @@ void VQItemLayer::refreshItemScroll() {
 }
 
 void VQItemLayer::refreshPage() {
-    KELView* grid = part(kGridTag);
-    auto* label = grid ? grid->getChildByTag<engine::Label>(kPageTag) : nullptr;
-    if (label) label->setString(VQItemGrid::pageText(m_page, g_oAvatarItem.getItemNum()));
+    showScreenPage(this, m_page, g_oAvatarItem.getItemNum());
 }
 
 void VQItemLayer::changePageNext() {
-    VQItemGrid::scrollToNextPage(scroll(), m_page, g_oAvatarItem.getItemNum());
+    VQItemGrid::scrollToNextPage(screenScroll(this), m_page, g_oAvatarItem.getItemNum());
 }
 
 void VQItemLayer::changePagePrev() {
-    VQItemGrid::scrollToPreviousPage(scroll(), m_page, g_oAvatarItem.getItemNum());
+    VQItemGrid::scrollToPreviousPage(screenScroll(this), m_page, g_oAvatarItem.getItemNum());
 }
 
 void VQItemLayer::kelScrollViewDidScroll(KELScrollView* view) {
     const int count = g_oAvatarItem.getItemNum();
-    if (count < 10 || view != scroll()) return;
+    if (count < 10 || view != screenScroll(this)) return;
     const VQItemDetailLayer* detail = getDetail();
     const int selected = detail ? detail->getIndex() : INT_MIN;
     const int page = m_grid.scrolled(
@@ -268,9 +240,9 @@ void VQItemLayer::selectItem(VQItemCellLayer* cell) {
     const bool worn = index == m_useIndex || index == m_useFIndex;
     detail->setUsing(worn);
 
-    KELButtonView* avatar = button(kMenuTag, kAvatarButton);
-    KELButtonView* foot = button(kMenuTag, kAvatarFootButton);
-    KELButtonView* use = button(kMenuTag, kUseButton);
+    KELButtonView* avatar = screenButton(this, kMenuTag, kAvatarButton);
+    KELButtonView* foot = screenButton(this, kMenuTag, kAvatarFootButton);
+    KELButtonView* use = screenButton(this, kMenuTag, kUseButton);
     switch (std::atoi(item->getType().c_str())) {
         case kCostume:
         case kCostumeToo:
@@ -304,14 +276,14 @@ void VQItemLayer::selectItem(VQItemCellLayer* cell) {
     }
     const VQAvatarItemData::Texts* recipes = item->getMaterialItems();
     if (recipes && !recipes->empty() && !worn) {
-        popUpButton(button(kMenuTag, kMixButton), m_isShowWash, kMixPlace);
+        popUpButton(screenButton(this, kMenuTag, kMixButton), m_isShowWash, kMixPlace);
     } else {
-        popOutButton(button(kMenuTag, kMixButton), m_isShowWash, kMixPlace);
+        popOutButton(screenButton(this, kMenuTag, kMixButton), m_isShowWash, kMixPlace);
     }
     if (item->getSaleMoney() >= 1 && !worn) {
-        popUpButton(button(kMenuTag, kSellButton), m_isShowExp, kSellPlace);
+        popUpButton(screenButton(this, kMenuTag, kSellButton), m_isShowExp, kSellPlace);
     } else {
-        popOutButton(button(kMenuTag, kSellButton), m_isShowExp, kSellPlace);
+        popOutButton(screenButton(this, kMenuTag, kSellButton), m_isShowExp, kSellPlace);
     }
 }
 
@@ -396,51 +368,49 @@ void VQItemLayer::closeThen(const std::function<void()>& closer, std::function<v
 // ---- The tutorial's switches -------------------------------------------------------------------------------
 
 void VQItemLayer::setTouchEnableItemClose(bool enable) {
-    if (KELButtonView* control = button(kHeaderTag, kCloseButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kHeaderTag, kCloseButton), enable);
 }
 
 void VQItemLayer::setTouchEnableItemBack(bool enable) {
-    if (KELButtonView* control = button(kHeaderTag, kReturnButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kHeaderTag, kReturnButton), enable);
 }
 
 void VQItemLayer::setTouchEnableItemPageNext(bool enable) {
-    if (KELButtonView* control = button(kGridTag, kNextPageButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kGridTag, kNextPageButton), enable);
 }
 
 void VQItemLayer::setTouchEnableItemPagePrev(bool enable) {
-    if (KELButtonView* control = button(kGridTag, kPreviousPageButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kGridTag, kPreviousPageButton), enable);
 }
 
 void VQItemLayer::setTouchEnableItemChargeShop(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kShopButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kMenuTag, kShopButton), enable);
 }
 
 // The buttons that come and go with the selection take touches only while they are shown: a hidden one must not
 // mix an item without a recipe, nor sell a worn one.
 void VQItemLayer::setTouchEnableItemWash(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kMixButton)) control->setTouchEnable(enable && m_isShowWash);
+    setTouchable(screenButton(this, kMenuTag, kMixButton), enable && m_isShowWash);
 }
 
 void VQItemLayer::setTouchEnableItemExp(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kSellButton)) control->setTouchEnable(enable && m_isShowExp);
+    setTouchable(screenButton(this, kMenuTag, kSellButton), enable && m_isShowExp);
 }
 
 void VQItemLayer::setTouchEnableItemAvatar(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kAvatarButton)) control->setTouchEnable(enable && m_isShowAvatar);
+    setTouchable(screenButton(this, kMenuTag, kAvatarButton), enable && m_isShowAvatar);
 }
 
 void VQItemLayer::setTouchEnableItemAvatarFoot(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kAvatarFootButton)) {
-        control->setTouchEnable(enable && m_isShowAvatarFoot);
-    }
+    setTouchable(screenButton(this, kMenuTag, kAvatarFootButton), enable && m_isShowAvatarFoot);
 }
 
 void VQItemLayer::setTouchEnableItemUse(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kUseButton)) control->setTouchEnable(enable && m_isShowUse);
+    setTouchable(screenButton(this, kMenuTag, kUseButton), enable && m_isShowUse);
 }
 
 void VQItemLayer::setTouchEnableItemScroll(bool enable) {
-    if (KELScrollView* view = scroll()) view->m_isTouchable = enable;
+    if (KELScrollView* view = screenScroll(this)) view->m_isTouchable = enable;
 }
 
 // ---- The box's answers -------------------------------------------------------------------------------------
@@ -469,23 +439,19 @@ void VQItemLayer::boxAnswered(picojson::object* result, VQAPIError* error, bool 
     }
     const int state = g_oAvatarItem.getTutorialType();
     if (tutorial) {
-        if (state == kTutorialPending) {
+        if (state == VQItemTutorialLayer::kPending) {
             startTutorial(kFirstTutorialPage);
         } else if (state == kTutorialDone) {
-            engine::Settings::getInstance()->setBool(kTutorialSetting, true);
-            engine::Settings::getInstance()->flush();
+            VQItemTutorialLayer::rememberDone();
         } else if (state == -1) {
             g_oAvatarItem.setTutorialType(kTutorialDone);
         }
-    } else if (state == kTutorialPending) {
+    } else if (state == VQItemTutorialLayer::kPending) {
         g_oAvatarItem.setTutorialType(kTutorialDone);
         startTutorial(kAfterMixTutorialPage);
     }
 }
 
 void VQItemLayer::startTutorial(int page) {
-    VQItemTutorialLayer* tutorial = VQItemTutorialLayer::create();
-    tutorial->setDelegate(this);
-    addChild(tutorial, VQItemTutorialLayer::kTag, VQItemTutorialLayer::kTag);
-    tutorial->showTutorial(page);
+    VQItemTutorialLayer::showOver(this, this, page);
 }

@@ -5,6 +5,7 @@
 
 #include "api/client/VQAPIDelegate.h"
 #include "data/Constants.h"
+#include "items/VQItemScreens.h"
 #include "items/grid/VQItemGrid.h"
 #include "items/tutorial/VQItemTutorialLayerDelegate.h"
 #include "toolkit/views/KELButtonView.h"
@@ -26,23 +27,14 @@ class VQItemLayer : public KelKit::KELView,
                     public VQItemTutorialLayerDelegate,
                     public VQAPIDelegate {
 public:
+    // The blocker, the container and its parts, as on every item screen.
+    using enum item_screen::Part;
     enum Tag {
-        // The box's own children.
-        kBlockerTag = 1,
-        kContainerTag = 2,
+        // The box's own children, beside the blocker and the container.
         kDetailTag = 3,
         kUseWindowTag = 4,
         kWarningWindowTag = 5,
         kSaleWindowTag = 6,
-        // In the container.
-        kHeaderTag = 1,
-        kGridTag = 2,
-        kMenuTag = 3,
-        // In the header, the grid view and the menu.
-        kBackgroundTag = 1,
-        kScrollTag = 2,
-        kCounterTag = 3,
-        kPageTag = 4,
         // Buttons.
         kCloseButton = 102,
         kReturnButton = 103,
@@ -150,10 +142,6 @@ private:
     VQAvatarItemData* selectedItem() const;
     void freeze();
 
-    // Finding the controls.
-    KelKit::KELView* part(int tag) const;
-    KelKit::KELButtonView* button(int viewTag, int tag) const;
-    KelKit::KELScrollView* scroll() const;
     /// Runs the closer at once and the remover 0.3 s later.
     void closeThen(const std::function<void()>& closer, std::function<void()> remover);
 

@@ -146,7 +146,7 @@ void VQItemLayer::closeUse() {
 
 void VQItemLayer::closedUse() {
     removeChildByTag(kUseWindowTag);
-    if (KELButtonView* use = button(kMenuTag, kUseButton)) use->setVisible(true);
+    if (KELButtonView* use = screenButton(this, kMenuTag, kUseButton)) use->setVisible(true);
 }
 
 void VQItemLayer::onUseWarning(const std::string& text) {
@@ -301,7 +301,7 @@ void VQItemLayer::closeExp() {
 
 void VQItemLayer::closedExp(bool cancelled) {
     removeChildByTag(kSaleWindowTag);
-    if (KELButtonView* sell = button(kMenuTag, kSellButton); sell && cancelled) sell->setVisible(true);
+    if (KELButtonView* sell = screenButton(this, kMenuTag, kSellButton); sell && cancelled) sell->setVisible(true);
 }
 
 void VQItemLayer::makeExpRare() {
@@ -361,11 +361,11 @@ void VQItemLayer::closeDetail() {
         detail->removeFromParent();
         g_oAPI.getItem(this);
     }
-    popOutButton(button(kMenuTag, kMixButton), m_isShowWash, kMixPlace);
-    popOutButton(button(kMenuTag, kSellButton), m_isShowExp, kSellPlace);
-    popOutButton(button(kMenuTag, kAvatarButton), m_isShowAvatar, kWearPlace);
-    popOutButton(button(kMenuTag, kAvatarFootButton), m_isShowAvatarFoot, kWearPlace);
-    popOutButton(button(kMenuTag, kUseButton), m_isShowUse, kWearPlace);
+    popOutButton(screenButton(this, kMenuTag, kMixButton), m_isShowWash, kMixPlace);
+    popOutButton(screenButton(this, kMenuTag, kSellButton), m_isShowExp, kSellPlace);
+    popOutButton(screenButton(this, kMenuTag, kAvatarButton), m_isShowAvatar, kWearPlace);
+    popOutButton(screenButton(this, kMenuTag, kAvatarFootButton), m_isShowAvatarFoot, kWearPlace);
+    popOutButton(screenButton(this, kMenuTag, kUseButton), m_isShowUse, kWearPlace);
 }
 
 // ---- Answers -----------------------------------------------------------------------------------------------

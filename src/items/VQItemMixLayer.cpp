@@ -8,7 +8,6 @@
 #include "app/widgets/VQAvatarAnim.h"
 #include "app/widgets/VQLayer.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/Settings.h"
 #include "items/VQItemLayer.h"
 #include "items/VQItemRecipe.h"
 #include "items/VQItemScreens.h"
@@ -22,16 +21,11 @@ using KelKit::KELView;
 
 namespace {
 
-constexpr auto kTutorialSetting = "tutorial_itemmix";
-constexpr int kTutorialPending = 1;
 constexpr int kFirstMixTutorialPage = 5;
 constexpr Point kMixPlace{65, -5};
-constexpr Point kShopPlace{340, -10};
 constexpr float kMaterialCellScale = 0.5f;
 constexpr float kOtherCellScale = 0.25f;
 constexpr std::uint8_t kDisabledOpacity = 128;
-
-const TextStyle kCounterStyle{.font = "Arial", .size = 12, .color = {74, 74, 73}};
 
 std::vector<int> boxIDs() {
     std::vector<int> ids;
@@ -56,17 +50,13 @@ bool VQItemMixLayer::init(int index, int useIndex, int useFIndex) {
     m_isShowPrevMix = m_isShowNextMix = false;
     readRecipe();
 
-    KELView* blocker = KELView::create();
-    placeHitArea(blocker, {0, 0, kDesignSize.width, kDesignSize.height}, this);
-    addChild(blocker, 0, kBlockerTag);
-    KELView* container = KELView::create();
-    addChild(container, 0, kContainerTag);
-
+    KELView* container = addScreenBase(this, this);
     container->addChild(makeScreenHeader("itembox_mix_back.png", this, kCloseButton, kReturnButton), 0, kHeaderTag);
     // The previous page has no arrow of its own, only a hit area of the arrow's size.
     container->addChild(makeGridView(makeScroll(), this, kNextPageButton, kPreviousPageButton, false), 0, kGridTag);
     container->addChild(makeMenu(), 0, kMenuTag);
-    VQAvatarAnim::animBlowPopUp(placeButton(container, "itembox_btn_shop.png", this, kShopPlace, kShopButton), 0);
+    VQAvatarAnim::animBlowPopUp(placeButton(container, "itembox_btn_shop.png", this, kItemScreenShopPlace, kShopButton),
+                                0);
 
     VQItemMixDetailLayer* panel = VQItemMixDetailLayer::create(m_index);
     const VQAvatarItemData* base = g_oAvatarItem.getItemData(m_index);
@@ -77,11 +67,8 @@ bool VQItemMixLayer::init(int index, int useIndex, int useFIndex) {
     container->addChild(panel, 0, kDetailTag);
     refreshPage();
 
-    if (g_oAvatarItem.getTutorialType() == kTutorialPending) {
-        VQItemTutorialLayer* tutorial = VQItemTutorialLayer::create();
-        tutorial->setDelegate(this);
-        addChild(tutorial, VQItemTutorialLayer::kTag, VQItemTutorialLayer::kTag);
-        tutorial->showTutorial(kFirstMixTutorialPage);
+    if (g_oAvatarItem.getTutorialType() == VQItemTutorialLayer::kPending) {
+        VQItemTutorialLayer::showOver(this, this, kFirstMixTutorialPage);
     }
     return true;
 }
@@ -100,7 +87,7 @@ KELScrollView* VQItemMixLayer::makeScroll() {
 KELView* VQItemMixLayer::makeMenu() {
     KELView* menu = KELView::create();
     placeSprite(menu, "itembox_mix.png", {155, 305}, 0, kBackgroundTag);
-    placeLabel(menu, boxCounterText(), kCounterStyle, {264, 304}, 0, kCounterTag);
+    placeBoxCounter(menu);
     KELButtonView* previous =
         placeButton(menu, "itembox_btn_prev.png", this, kPreviousRecipePlace, kPreviousRecipeButton);
     previous->setVisible(false);
@@ -121,24 +108,14 @@ KELView* VQItemMixLayer::makeMenu() {
 
 // ---- Finding the controls ----------------------------------------------------------------------------------
 
-KELView* VQItemMixLayer::part(int tag) const {
-    KELView* container = getChildByTag<KELView>(kContainerTag);
-    return container ? container->getChildByTag<KELView>(tag) : nullptr;
-}
-
-KELButtonView* VQItemMixLayer::button(int viewTag, int tag) const {
-    KELView* view = part(viewTag);
-    return view ? view->getChildByTag<KELButtonView>(tag) : nullptr;
-}
-
-KELScrollView* VQItemMixLayer::scroll() const {
-    KELView* grid = part(kGridTag);
-    return grid ? grid->getChildByTag<KELScrollView>(kScrollTag) : nullptr;
-}
-
 VQItemMixDetailLayer* VQItemMixLayer::detail() const {
-    KELView* container = getChildByTag<KELView>(kContainerTag);
+    KELView* container = screenContainer(this);
     return container ? container->getChildByTag<VQItemMixDetailLayer>(kDetailTag) : nullptr;
+}
+
+KELButtonView* VQItemMixLayer::shopButton() const {
+    KELView* container = screenContainer(this);
+    return container ? container->getChildByTag<KELButtonView>(kShopButton) : nullptr;
 }
 
 // ---- Leaving -----------------------------------------------------------------------------------------------
@@ -219,13 +196,10 @@ void VQItemMixLayer::refreshMixButtonOf(KELButtonView* mix) const {
 void VQItemMixLayer::changeMix() {
     readRecipe();
     for (const auto& cell : m_grid.cells()) changeCellDisplayPattern(cell);
-    if (KELView* container = getChildByTag<KELView>(kContainerTag)) {
-        auto* shop = container->getChildByTag<KELButtonView>(kShopButton);
-        if (shop && !shop->isVisible()) {
-            shop->setVisible(true);
-            shop->setTouchEnable(true);
-            VQAvatarAnim::animBlowPopUp(shop, 0);
-        }
+    if (KELButtonView* shop = shopButton(); shop && !shop->isVisible()) {
+        shop->setVisible(true);
+        shop->setTouchEnable(true);
+        VQAvatarAnim::animBlowPopUp(shop, 0);
     }
     if (VQItemMixDetailLayer* panel = detail()) {
         const VQAvatarItemData* base = g_oAvatarItem.getItemData(m_index);
@@ -243,7 +217,7 @@ void VQItemMixLayer::changeMix() {
     } else {
         popDownNextMix();
     }
-    refreshMixButtonOf(button(kMenuTag, kMixButton));
+    refreshMixButtonOf(screenButton(this, kMenuTag, kMixButton));
 }
 
 void VQItemMixLayer::prevMix() {
@@ -266,25 +240,25 @@ void VQItemMixLayer::nextMix() {
 }
 
 void VQItemMixLayer::popUpPrevMix() {
-    popUpButton(button(kMenuTag, kPreviousRecipeButton), m_isShowPrevMix, kPreviousRecipePlace);
+    popUpButton(screenButton(this, kMenuTag, kPreviousRecipeButton), m_isShowPrevMix, kPreviousRecipePlace);
 }
 
 void VQItemMixLayer::popDownPrevMix() {
-    popOutButton(button(kMenuTag, kPreviousRecipeButton), m_isShowPrevMix, kPreviousRecipePlace);
+    popOutButton(screenButton(this, kMenuTag, kPreviousRecipeButton), m_isShowPrevMix, kPreviousRecipePlace);
 }
 
 void VQItemMixLayer::popUpNextMix() {
-    popUpButton(button(kMenuTag, kNextRecipeButton), m_isShowNextMix, kNextRecipePlace);
+    popUpButton(screenButton(this, kMenuTag, kNextRecipeButton), m_isShowNextMix, kNextRecipePlace);
 }
 
 void VQItemMixLayer::popDownNextMix() {
-    popOutButton(button(kMenuTag, kNextRecipeButton), m_isShowNextMix, kNextRecipePlace);
+    popOutButton(screenButton(this, kMenuTag, kNextRecipeButton), m_isShowNextMix, kNextRecipePlace);
 }
 
 // ---- Mixing ------------------------------------------------------------------------------------------------
 
 void VQItemMixLayer::onMix() {
-    if (g_oAvatarItem.getTutorialType() == kTutorialPending) {
+    if (g_oAvatarItem.getTutorialType() == VQItemTutorialLayer::kPending) {
         // The tutorial mixes a recipe of its own, whichever is shown.
         g_oAPI.onItemComposeTutorial(this);
         return;
@@ -311,8 +285,7 @@ void VQItemMixLayer::composed(picojson::object* result, VQAPIError* error, bool 
     addChild(show);
     if (!tutorial) return;
     if (auto* overlay = getChildByTag<VQItemTutorialLayer>(VQItemTutorialLayer::kTag)) overlay->refresh();
-    engine::Settings::getInstance()->setBool(kTutorialSetting, true);
-    engine::Settings::getInstance()->flush();
+    VQItemTutorialLayer::rememberDone();
 }
 
 void VQItemMixLayer::didCloseResultLayer(VQItemMixResultLayer*) {
@@ -320,7 +293,7 @@ void VQItemMixLayer::didCloseResultLayer(VQItemMixResultLayer*) {
 }
 
 void VQItemMixLayer::stepTutorial(int from) {
-    if (g_oAvatarItem.getTutorialType() != kTutorialPending) return;
+    if (g_oAvatarItem.getTutorialType() != VQItemTutorialLayer::kPending) return;
     auto* overlay = getChildByTag<VQItemTutorialLayer>(VQItemTutorialLayer::kTag);
     if (overlay && overlay->getPage() == from) overlay->showTutorial(from + 1);
 }
@@ -333,22 +306,20 @@ void VQItemMixLayer::vqItemMixDetailLayerResultWillShow() {
 // ---- Paging ------------------------------------------------------------------------------------------------
 
 void VQItemMixLayer::refreshPage() {
-    KELView* grid = part(kGridTag);
-    auto* label = grid ? grid->getChildByTag<engine::Label>(kPageTag) : nullptr;
-    if (label) label->setString(VQItemGrid::pageText(m_page, g_oAvatarItem.getItemNum()));
+    showScreenPage(this, m_page, g_oAvatarItem.getItemNum());
 }
 
 void VQItemMixLayer::changePageNext() {
-    VQItemGrid::scrollToNextPage(scroll(), m_page, g_oAvatarItem.getItemNum());
+    VQItemGrid::scrollToNextPage(screenScroll(this), m_page, g_oAvatarItem.getItemNum());
 }
 
 void VQItemMixLayer::changePagePrev() {
-    VQItemGrid::scrollToPreviousPage(scroll(), m_page, g_oAvatarItem.getItemNum());
+    VQItemGrid::scrollToPreviousPage(screenScroll(this), m_page, g_oAvatarItem.getItemNum());
 }
 
 void VQItemMixLayer::kelScrollViewDidScroll(KELScrollView* view) {
     const int count = g_oAvatarItem.getItemNum();
-    if (count < 10 || view != scroll()) return;
+    if (count < 10 || view != screenScroll(this)) return;
     const int page =
         m_grid.scrolled(view, count, {}, [this](VQGridCellLayer* cell) { changeCellDisplayPattern(cell); });
     if (page != m_page) {
@@ -363,7 +334,7 @@ void VQItemMixLayer::buttonEvent(KELButtonView* pressed, KelKit::KELButtonViewEv
     onReleaseInside(pressed, event, [this](int tag) {
         switch (tag) {
             case kCloseButton:
-                if (KELView* container = getChildByTag<KELView>(kContainerTag)) container->m_isTouchable = false;
+                if (KELView* container = screenContainer(this)) container->m_isTouchable = false;
                 callNextStep(this, [this] { end(); });
                 return true;
             case kReturnButton: callNextStep(this, [this] { toItemBox(); }); return true;
@@ -381,47 +352,42 @@ void VQItemMixLayer::buttonEvent(KELButtonView* pressed, KelKit::KELButtonViewEv
 // ---- The tutorial's switches -------------------------------------------------------------------------------
 
 void VQItemMixLayer::setTouchEnableMixClose(bool enable) {
-    if (KELButtonView* control = button(kHeaderTag, kCloseButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kHeaderTag, kCloseButton), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixBack(bool enable) {
-    if (KELButtonView* control = button(kHeaderTag, kReturnButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kHeaderTag, kReturnButton), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixPageNext(bool enable) {
-    if (KELButtonView* control = button(kGridTag, kNextPageButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kGridTag, kNextPageButton), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixPagePrev(bool enable) {
-    if (KELButtonView* control = button(kGridTag, kPreviousPageButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kGridTag, kPreviousPageButton), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixChargeShop(bool enable) {
-    KELView* container = getChildByTag<KELView>(kContainerTag);
-    if (auto* control = container ? container->getChildByTag<KELButtonView>(kShopButton) : nullptr) {
-        control->setTouchEnable(enable);
-    }
+    setTouchable(shopButton(), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixMix(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kMixButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kMenuTag, kMixButton), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixMixNext(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kNextRecipeButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kMenuTag, kNextRecipeButton), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixMixPrev(bool enable) {
-    if (KELButtonView* control = button(kMenuTag, kPreviousRecipeButton)) control->setTouchEnable(enable);
+    setTouchable(screenButton(this, kMenuTag, kPreviousRecipeButton), enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixMixResult(bool enable) {
     VQItemMixDetailLayer* panel = detail();
-    if (auto* control = panel ? panel->getChildByTag<KELButtonView>(VQItemMixDetailLayer::kPreviewButton) : nullptr) {
-        control->setTouchEnable(enable);
-    }
+    setTouchable(panel ? panel->getChildByTag<KELButtonView>(VQItemMixDetailLayer::kPreviewButton) : nullptr, enable);
 }
 
 void VQItemMixLayer::setTouchEnableMixMixScroll(bool enable) {
-    if (KELScrollView* view = scroll()) view->m_isTouchable = enable;
+    if (KELScrollView* view = screenScroll(this)) view->m_isTouchable = enable;
 }

@@ -5,6 +5,7 @@
 
 #include "api/client/VQAPIDelegate.h"
 #include "data/Constants.h"
+#include "items/VQItemScreens.h"
 #include "items/grid/VQItemGrid.h"
 #include "items/mix/VQItemMixData.h"
 #include "items/mix/VQItemMixDetailLayer.h"
@@ -29,20 +30,11 @@ class VQItemMixLayer : public KelKit::KELView,
                        public VQItemTutorialLayerDelegate,
                        public VQItemMixDetailLayerDelegate {
 public:
+    // The blocker, the container and its parts, as on every item screen.
+    using enum item_screen::Part;
     enum Tag {
-        // The screen's own children.
-        kBlockerTag = 1,
-        kContainerTag = 2,
-        // In the container.
-        kHeaderTag = 1,
-        kGridTag = 2,
-        kMenuTag = 3,
+        // In the container, beside the shared parts.
         kDetailTag = 4,
-        // In the header, the grid view and the menu.
-        kBackgroundTag = 1,
-        kScrollTag = 2,
-        kCounterTag = 3,
-        kPageTag = 4,
         // Buttons.
         kCloseButton = 102,
         kReturnButton = 103,
@@ -123,10 +115,8 @@ private:
     /// Moves the tutorial on from one of its pages to the next.
     void stepTutorial(int from);
 
-    KelKit::KELView* part(int tag) const;
-    KelKit::KELButtonView* button(int viewTag, int tag) const;
-    KelKit::KELScrollView* scroll() const;
     VQItemMixDetailLayer* detail() const;
+    KelKit::KELButtonView* shopButton() const;
 
     VQItemGrid m_grid;
     std::vector<engine::Ref<VQItemMixData>> m_mixDatas;

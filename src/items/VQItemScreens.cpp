@@ -19,6 +19,8 @@ constexpr Point kNextArrowAt{200, 145};
 constexpr Point kPreviousArrowAt{455, 150};
 constexpr float kArrowRotation = -1;
 const TextStyle kPageStyle{.font = "Arial-Bold", .size = 14, .color = engine::kWhite};
+const TextStyle kBoxCounterStyle{.font = "Arial", .size = 12, .color = {74, 74, 73}};
+constexpr Point kBoxCounterAt{264, 304};
 
 void hideAtTheEnd(engine::Node* node) {
     if (node) node->setVisible(false);
@@ -30,10 +32,49 @@ VQLayer* itemScreenLayer() {
     return VQAvatarLayer::getInstance();
 }
 
+KelKit::KELView* addScreenBase(KelKit::KELView* screen, KelKit::KELButtonViewDelegate* delegate) {
+    KelKit::KELView* blocker = KelKit::KELView::create();
+    placeHitArea(blocker, {0, 0, kDesignSize.width, kDesignSize.height}, delegate);
+    screen->addChild(blocker, 0, item_screen::kBlockerTag);
+    KelKit::KELView* container = KelKit::KELView::create();
+    screen->addChild(container, 0, item_screen::kContainerTag);
+    return container;
+}
+
+KelKit::KELView* screenContainer(const engine::Node* screen) {
+    return screen ? screen->getChildByTag<KelKit::KELView>(item_screen::kContainerTag) : nullptr;
+}
+
+KelKit::KELView* screenPart(const engine::Node* screen, int tag) {
+    KelKit::KELView* container = screenContainer(screen);
+    return container ? container->getChildByTag<KelKit::KELView>(tag) : nullptr;
+}
+
+KelKit::KELButtonView* screenButton(const engine::Node* screen, int partTag, int tag) {
+    KelKit::KELView* part = screenPart(screen, partTag);
+    return part ? part->getChildByTag<KelKit::KELButtonView>(tag) : nullptr;
+}
+
+KelKit::KELScrollView* screenScroll(const engine::Node* screen) {
+    KelKit::KELView* view = screenPart(screen, item_screen::kGridTag);
+    return view ? view->getChildByTag<KelKit::KELScrollView>(item_screen::kScrollTag) : nullptr;
+}
+
+void showScreenPage(const engine::Node* screen, int page, int count) {
+    KelKit::KELView* view = screenPart(screen, item_screen::kGridTag);
+    if (auto* label = view ? view->getChildByTag<engine::Label>(item_screen::kPageTag) : nullptr) {
+        label->setString(VQItemGrid::pageText(page, count));
+    }
+}
+
+void setTouchable(KelKit::KELButtonView* button, bool enable) {
+    if (button) button->setTouchEnable(enable);
+}
+
 KelKit::KELView* makeScreenHeader(const std::string& background, KelKit::KELButtonViewDelegate* delegate, int closeTag,
                                   int returnTag) {
     KelKit::KELView* header = KelKit::KELView::create();
-    placeSprite(header, background, kDesignCentre, 0, kItemScreenBackgroundTag);
+    placeSprite(header, background, kDesignCentre, 0, item_screen::kBackgroundTag);
     KelKit::KELButtonView* close = placeButton(header, "common_avatar_btn_back.png", delegate, {0, 0}, closeTag);
     close->setPosition(
         {kDesignSize.width - close->getContentSize().width, kDesignSize.height - close->getContentSize().height});
@@ -45,11 +86,11 @@ KelKit::KELView* makeScreenHeader(const std::string& background, KelKit::KELButt
 KelKit::KELView* makeGridView(KelKit::KELScrollView* grid, KelKit::KELButtonViewDelegate* delegate, int nextTag,
                               int previousTag, bool previousDrawn) {
     KelKit::KELView* view = KelKit::KELView::create();
-    engine::Sprite* frame = placeSprite(view, "itembox_box.png", {0, 170}, 0, kItemScreenBackgroundTag);
+    engine::Sprite* frame = placeSprite(view, "itembox_box.png", {0, 170}, 0, item_screen::kBackgroundTag);
     moveToX(frame, kDesignSize.width - frame->getContentSize().width / 2);
     grid->setPosition({VQItemGrid::kPosition.x, kDesignSize.height - 35 - grid->getContentSize().height});
-    view->addChild(grid, 0, kItemScreenGridTag);
-    placeLabel(view, "99/99", kPageStyle, {337, 297}, 10, kItemScreenPageTag)->setRotation(-2);
+    view->addChild(grid, 0, item_screen::kScrollTag);
+    placeLabel(view, "99/99", kPageStyle, {337, 297}, 10, item_screen::kPageTag)->setRotation(-2);
     KelKit::KELButtonView* next = placeButton(view, "itembox_arrow_next_left.png", delegate, kNextArrowAt, nextTag, 10);
     next->setRotation(kArrowRotation);
     KelKit::KELButtonView* previous =
@@ -66,6 +107,10 @@ KelKit::KELView* makeGridView(KelKit::KELScrollView* grid, KelKit::KELButtonView
 std::string boxCounterText() {
     return std::to_string(g_oAvatarItem.getItemNum()) + "/" + std::to_string(VQAvatar::getInstance()->getItemMax()) +
            "個";
+}
+
+void placeBoxCounter(KelKit::KELView* menu) {
+    placeLabel(menu, boxCounterText(), kBoxCounterStyle, kBoxCounterAt, 0, item_screen::kCounterTag);
 }
 
 VQGameLayer* itemBoard() {

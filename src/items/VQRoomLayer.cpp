@@ -15,7 +15,6 @@
 
 using KelKit::KELButtonView;
 using KelKit::KELScrollView;
-using KelKit::KELView;
 
 namespace {
 
@@ -36,11 +35,7 @@ bool VQRoomLayer::init(int kind) {
     g_oAPI.getRoomItem(this);
     setContentSize(kDesignSize);
 
-    KELView* blocker = KELView::create();
-    placeHitArea(blocker, {0, 0, kDesignSize.width, kDesignSize.height}, this);
-    addChild(blocker, 0, kBlockerTag);
-    KELView* container = KELView::create();
-    addChild(container, 0, kContainerTag);
+    KELView* container = addScreenBase(this, this);
 
     container->addChild(makeScreenHeader("room_back.png", this, kCloseButton, kReturnButton), 0, kHeaderTag);
     // The arrow on the left goes to the next page, the one on the right to the previous.
@@ -68,23 +63,6 @@ void VQRoomLayer::end() {
     itemScreenLayer()->removeLayer(this);
 }
 
-// ---- Finding the controls ----------------------------------------------------------------------------------
-
-KELView* VQRoomLayer::part(int tag) const {
-    KELView* container = getChildByTag<KELView>(kContainerTag);
-    return container ? container->getChildByTag<KELView>(tag) : nullptr;
-}
-
-KELButtonView* VQRoomLayer::button(int viewTag, int tag) const {
-    KELView* view = part(viewTag);
-    return view ? view->getChildByTag<KELButtonView>(tag) : nullptr;
-}
-
-KELScrollView* VQRoomLayer::scroll() const {
-    KELView* box = part(kBoxTag);
-    return box ? box->getChildByTag<KELScrollView>(kScrollTag) : nullptr;
-}
-
 int VQRoomLayer::itemNum() const {
     return roomItemNum(m_type);
 }
@@ -101,12 +79,12 @@ KELScrollView* VQRoomLayer::makeScroll() {
 
 void VQRoomLayer::refreshItemScroll() {
     m_selectIndex = 0;
-    KELView* box = part(kBoxTag);
+    KELView* box = screenPart(this, kBoxTag);
     if (!box) return;
-    if (KELScrollView* old = scroll()) old->removeFromParent();
+    if (KELScrollView* old = screenScroll(this)) old->removeFromParent();
     KELScrollView* grid = makeScroll();
     grid->setPosition({VQItemGrid::kPosition.x, kDesignSize.height - 35 - grid->getContentSize().height});
-    box->addChild(grid, 0, kItemScreenGridTag);
+    box->addChild(grid, 0, kScrollTag);
     refreshMenu();
     const int worn = m_type == VQAvatarItemTypeTagCostume ? m_itemID : m_fItemID;
     const int count = itemNum();
@@ -125,7 +103,7 @@ void VQRoomLayer::refreshItemScroll() {
 }
 
 void VQRoomLayer::refreshMenu() {
-    KELView* menu = part(kMenuTag);
+    KELView* menu = screenPart(this, kMenuTag);
     if (!menu) return;
     if (auto* counter = menu->getChildByTag<engine::Label>(kCounterTag)) {
         counter->setString(std::to_string(std::max(0, itemNum() - 1)) + "個");
@@ -141,14 +119,12 @@ void VQRoomLayer::refreshMenu() {
 }
 
 void VQRoomLayer::refreshPage() {
-    KELView* box = part(kBoxTag);
-    auto* label = box ? box->getChildByTag<engine::Label>(kPageTag) : nullptr;
-    if (label) label->setString(VQItemGrid::pageText(m_page, itemNum()));
+    showScreenPage(this, m_page, itemNum());
 }
 
 void VQRoomLayer::kelScrollViewDidScroll(KELScrollView* view) {
     const int count = itemNum();
-    if (count < 10 || view != scroll()) return;
+    if (count < 10 || view != screenScroll(this)) return;
     const int chosen = m_selectIndex;
     const int page = m_grid.scrolled(
         view, count,
@@ -176,7 +152,8 @@ void VQRoomLayer::selectItem(VQRoomCellLayer* cell) {
     if (index > 0) VQItemGrid::startWobble(cell);
     m_selectIndex = index;
     const int id = entry->getID() < 0 ? kNothingWorn : entry->getID();
-    auto* avatar = getChildByTag<KELView>(kContainerTag)->getChildByTag<VQAvatarCellLayer>(kAvatarTag);
+    KELView* container = screenContainer(this);
+    auto* avatar = container ? container->getChildByTag<VQAvatarCellLayer>(kAvatarTag) : nullptr;
     const std::string sex = VQLife::getInstance()->getSex();
     if (m_type == VQAvatarItemTypeTagCostume) {
         m_itemID = id;
@@ -203,8 +180,10 @@ void VQRoomLayer::buttonEvent(KELButtonView* pressed, KelKit::KELButtonViewEvent
         switch (tag) {
             case kCloseButton:
             case kReturnButton: leave(); return true;
-            case kNextPageButton: VQItemGrid::scrollToNextPage(scroll(), m_page, itemNum()); return true;
-            case kPreviousPageButton: VQItemGrid::scrollToPreviousPage(scroll(), m_page, itemNum()); return true;
+            case kNextPageButton: VQItemGrid::scrollToNextPage(screenScroll(this), m_page, itemNum()); return true;
+            case kPreviousPageButton:
+                VQItemGrid::scrollToPreviousPage(screenScroll(this), m_page, itemNum());
+                return true;
             case kCostumeTab:
                 m_type = VQAvatarItemTypeTagCostume;
                 refreshItemScroll();

@@ -3,6 +3,7 @@
 #include "api/client/VQAPIDelegate.h"
 #include "api/records/VQAvatarItem.h"
 #include "data/Constants.h"
+#include "items/VQItemScreens.h"
 #include "items/grid/VQItemGrid.h"
 #include "toolkit/views/KELButtonView.h"
 #include "toolkit/views/KELScrollView.h"
@@ -16,19 +17,12 @@ class VQRoomLayer : public KelKit::KELView,
                     public KelKit::KELScrollViewDelegate,
                     public VQAPIDelegate {
 public:
+    // The blocker, the container and its parts, as on every item screen.
+    using enum item_screen::Part;
     enum Tag {
-        kBlockerTag = 1,
-        kContainerTag = 2,
-        // In the container.
-        kHeaderTag = 1,
-        kBoxTag = 2,
-        kMenuTag = 3,
+        // In the container, beside the shared parts: the grid view is the box.
+        kBoxTag = kGridTag,
         kAvatarTag = 4,
-        // In the header, the box view and the menu.
-        kBackgroundTag = 1,
-        kScrollTag = 2,
-        kCounterTag = 3,
-        kPageTag = 4,
         // Buttons.
         kCloseButton = 102,
         kReturnButton = 103,
@@ -71,10 +65,6 @@ private:
     void selectItem(VQRoomCellLayer* cell);
     void leave();
     int itemNum() const;
-
-    KelKit::KELView* part(int tag) const;
-    KelKit::KELButtonView* button(int viewTag, int tag) const;
-    KelKit::KELScrollView* scroll() const;
 
     VQItemGrid m_grid;
     int m_page = 1;

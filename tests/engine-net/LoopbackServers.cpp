@@ -190,6 +190,7 @@ struct LoopbackWebSocketServer::State {
     int connections = 0;
     int closedByClients = 0;
     std::vector<std::string> received;
+    std::vector<std::string> openingHeaders;
     std::vector<std::shared_ptr<Client>> clients;
     // What the test asked of the clients before the first one was in: a client hears of its opening a little
     // before the server's side of the handshake has ended.
@@ -204,7 +205,19 @@ struct LoopbackWebSocketServer::State {
 
     asio::awaitable<void> serve(std::shared_ptr<Client> client) {
         try {
-            co_await client->stream.async_accept(use_awaitable);
+            beast::flat_buffer opening;
+            http::request<http::empty_body> request;
+            co_await http::async_read(client->stream.next_layer(), opening, request, use_awaitable);
+            {
+                const std::lock_guard lock{mutex};
+                openingHeaders.clear();
+                for (const auto& field : request) {
+                    std::string name(field.name_string());
+                    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    openingHeaders.emplace_back(name + ": " + std::string(field.value()));
+                }
+            }
+            co_await client->stream.async_accept(request, use_awaitable);
             client->stream.text(true);
             clients.push_back(client);
             for (const auto& action : std::exchange(pending, {})) action(*client);
@@ -265,6 +278,11 @@ int LoopbackWebSocketServer::connections() const {
 int LoopbackWebSocketServer::closedByClients() const {
     const std::lock_guard lock{m_state->mutex};
     return m_state->closedByClients;
+}
+
+std::vector<std::string> LoopbackWebSocketServer::openingHeaders() const {
+    const std::lock_guard lock{m_state->mutex};
+    return m_state->openingHeaders;
 }
 
 std::vector<std::string> LoopbackWebSocketServer::received() const {

@@ -58,6 +58,8 @@ public:
     /// Clients that closed with a handshake.
     int closedByClients() const;
     std::vector<std::string> received() const;
+    /// The header lines of the last opening request, "name: value" with the name in lower case.
+    std::vector<std::string> openingHeaders() const;
 
     /// To every client connected.
     void send(const std::string& text);

@@ -81,6 +81,20 @@ TEST_F(WebSocketTest, OpensAndCarriesTextBothWays) {
     EXPECT_THAT(server.received(), ElementsAre(R"({"type":"ping"})", "こんにちは", large));
 }
 
+TEST_F(WebSocketTest, TheOpeningCarriesTheHeadersGiven) {
+    LoopbackWebSocketServer server;
+    socket = WebSocket::create(listener, server.url(), {"x-key: K1+/=", "x-device: Pixel 7"});
+    ASSERT_TRUE(heard(1));
+    EXPECT_THAT(server.openingHeaders(), testing::IsSupersetOf({"x-key: K1+/=", "x-device: Pixel 7"}));
+    socket = nullptr;
+
+    // None but the handshake's own when none are given.
+    log.clear();
+    open(server.url());
+    ASSERT_TRUE(heard(1));
+    for (const std::string& line : server.openingHeaders()) EXPECT_FALSE(line.starts_with("x-")) << line;
+}
+
 TEST_F(WebSocketTest, ReportsTheCloseBeforeCloseReturns) {
     struct Case {
         const char* name;
@@ -213,17 +227,18 @@ TEST_F(WebSocketTest, LetsSocketAndListenerBeDestroyedInsideEveryCallback) {
 class InMemoryWebSocketTest : public WebSocketTest {
 protected:
     InMemoryWebSocketTest() {
-        InMemoryWebSocket::getInstance()->route("ws://realtime.test", [this](std::shared_ptr<WebSocketPeer> accepted) {
-            peer = accepted;
-            WebSocketPeer* far = accepted.get();
-            far->onMessage = [this, far](const std::string& text) {
-                received.push_back(text);
-                far->send("echo:" + text);
-            };
-            far->onClose = [this] { received.push_back("(closed)"); };
-            if (refuse) far->drop();
-            far->send("welcome");
-        });
+        InMemoryWebSocket::getInstance()->route("ws://realtime.test",
+                                                [this](const std::shared_ptr<WebSocketPeer>& accepted) {
+                                                    peer = accepted;
+                                                    WebSocketPeer* far = accepted.get();
+                                                    far->onMessage = [this, far](const std::string& text) {
+                                                        received.push_back(text);
+                                                        far->send("echo:" + text);
+                                                    };
+                                                    far->onClose = [this] { received.push_back("(closed)"); };
+                                                    if (refuse) far->drop();
+                                                    far->send("welcome");
+                                                });
     }
 
     std::shared_ptr<WebSocketPeer> peer;
@@ -251,6 +266,19 @@ TEST_F(InMemoryWebSocketTest, CarriesTextBothWaysAtTheNextDelivery) {
     peer->send("after the close");
     engine::mailbox::deliver();
     EXPECT_EQ(log.back(), "close");
+}
+
+TEST_F(InMemoryWebSocketTest, ThePeerReadsTheOpeningsHeaders) {
+    socket = WebSocket::create(listener, "ws://realtime.test/", {"x-key: K1", "X-Device:  Pixel 7", "broken"});
+    ASSERT_TRUE(peer);
+    EXPECT_EQ(peer->header("x-key"), "K1");
+    EXPECT_EQ(peer->header("X-KEY"), "K1");
+    EXPECT_EQ(peer->header("x-device"), "Pixel 7");
+    EXPECT_EQ(peer->header("x-os"), "");
+    EXPECT_EQ(peer->header("broken"), "");
+    socket = nullptr;
+    open("ws://realtime.test/");
+    EXPECT_EQ(peer->header("x-key"), "");
 }
 
 TEST_F(InMemoryWebSocketTest, EndsAsThePeerSays) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -52,6 +54,45 @@ TEST_F(SceneGraphTest, ChildrenKeepTheirTagsAndInsertionOrderWithinEqualZ) {
     EXPECT_EQ(parent->getChildByTag(7), first);
     EXPECT_EQ(parent->getChildByTag(0), top);
     EXPECT_EQ(parent->getChildByTag(kNoTag), nullptr);
+}
+
+TEST_F(SceneGraphTest, AChildReplacedUnderItsTagWithinOneStepIsFoundAsTheNewOne) {
+    // A panel that swaps a picture for another of the same tag, from a button or from a deferred step, must find
+    // the new one at once, even while the old one lives on to the end of the frame or sorts first by its z.
+    for (const bool fromAnAction : {false, true}) {
+        for (const int newZ : {7, 0}) {
+            Node* parent = addNode();
+            Node* old = Node::create();
+            parent->addChild(Node::create(), 8, 8);
+            parent->addChild(old, 7, 7);
+            Weak<Node> oldWatched{old};
+            Node* fresh = Node::create();
+            fresh->setVisible(false);
+            Node* found = nullptr;
+            const auto swap = [&] {
+                ASSERT_EQ(parent->getChildByTag(7), old);
+                parent->removeChildByTag(7);
+                parent->addChild(fresh, newZ, 7);
+                found = parent->getChildByTag(7);
+            };
+            if (fromAnAction) {
+                parent->runAction(CallFunc::create(swap));
+                frames(1);
+            } else {
+                swap();
+                EXPECT_NE(oldWatched.get(), nullptr) << "kept to the end of the frame";
+            }
+            const std::string where =
+                std::string(fromAnAction ? "in an action" : "at once") + ", z " + std::to_string(newZ);
+            EXPECT_EQ(found, fresh) << where;
+            EXPECT_EQ(parent->getChildByTag(7), fresh) << where;
+            EXPECT_EQ(parent->getChildrenCount(), 2u) << where;
+            frames(1);
+            EXPECT_EQ(oldWatched.get(), nullptr) << where;
+            EXPECT_EQ(parent->getChildByTag(7), fresh) << where;
+            EXPECT_FALSE(parent->getChildByTag(7)->isVisible()) << where;
+        }
+    }
 }
 
 TEST_F(SceneGraphTest, ADyingParentLeavesItsChildrenParentless) {

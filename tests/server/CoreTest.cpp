@@ -138,8 +138,8 @@ TEST_F(ServerTest, TheRealtimeFrameRoutesMessagesByType) {
                 world.send(connection->id, json::Object{{"type", "tick"}});
         });
     });
-    const auto first = core().connect();
-    const auto second = core().connect();
+    const auto first = core().connect("");
+    const auto second = core().connect("");
     EXPECT_NE(first, second);
     auto messages = core().takeMessages();
     ASSERT_EQ(messages.size(), 2u);

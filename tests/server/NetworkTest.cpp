@@ -1,15 +1,24 @@
 // The core over real loopback HTTP and WebSocket, with Beast as the client.
 
+#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "server/net/Listeners.h"
@@ -59,6 +68,18 @@ protected:
         return {static_cast<int>(response.result_int()), response.body()};
     }
 
+    /// The status of the answer to a request written out by hand.
+    int sendBytes(const std::string& bytes) {
+        tcp::socket socket(m_io);
+        socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_listeners->httpPort())});
+        asio::write(socket, asio::buffer(bytes));
+        beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        beast::error_code error;
+        http::read(socket, buffer, response, error);
+        return static_cast<int>(response.result_int());
+    }
+
     asio::io_context m_io;
     std::unique_ptr<Listeners> m_listeners;
 };
@@ -84,17 +105,9 @@ TEST_F(NetworkTest, GameRequestsAndResourcesOverHttp) {
     EXPECT_EQ(send(http::verb::get, "/hd/../data/server.json", "").status, 404);
 
     // Headers beyond the limit are refused before the request reaches the rules.
-    tcp::socket socket(m_io);
-    socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_listeners->httpPort())});
-    const std::string huge =
-        "POST /getStatus.api HTTP/1.1\r\nHost: x\r\nx-pad: " + std::string(RequestLimits::kHeaders + 1, 'a') +
-        "\r\nContent-Length: 0\r\n\r\n";
-    asio::write(socket, asio::buffer(huge));
-    beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    beast::error_code error;
-    http::read(socket, buffer, response, error);
-    EXPECT_EQ(response.result_int(), 431u);
+    EXPECT_EQ(sendBytes("POST /getStatus.api HTTP/1.1\r\nHost: x\r\nx-pad: " +
+                        std::string(RequestLimits::kHeaders + 1, 'a') + "\r\nContent-Length: 0\r\n\r\n"),
+              431);
 }
 
 TEST_F(NetworkTest, RealtimeMessagesOverWebSocket) {
@@ -124,6 +137,176 @@ TEST_F(NetworkTest, RealtimeMessagesOverWebSocket) {
         if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(gone);
+}
+
+TEST_F(NetworkTest, TwoLoginKeysInOneRequestAreRefused) {
+    const auto key = json::parse(send(http::verb::post, "/regist.api", "nickname=a&sex=m").body).value()["key"].text();
+    EXPECT_EQ(sendBytes("POST /onOtherRename.api HTTP/1.1\r\nHost: x\r\nx-key: " + key + "\r\nX-Key: " + key +
+                        "\r\nContent-Length: 10\r\n\r\nnickname=b"),
+              400);
+    EXPECT_EQ(json::parse(send(http::verb::post, "/getStatus.api", "", key).body).value()["avatar"]["nickname"].text(),
+              "a");
+
+    // The realtime opening too: no connection is made.
+    websocket::stream<tcp::socket> realtime(m_io);
+    realtime.next_layer().connect(
+        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_listeners->realtimePort())});
+    realtime.set_option(websocket::stream_base::decorator([&](websocket::request_type& request) {
+        request.insert("x-key", key);
+        request.insert("x-key", key);
+    }));
+    websocket::response_type opening;
+    beast::error_code error;
+    realtime.handshake(opening, "127.0.0.1", "/", error);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(opening.result_int(), 400u);
+    core().inspect([&](World& world) { EXPECT_TRUE(world.connections().empty()); });
+}
+
+/// mirufo-server in a process of its own, allowed only `descriptors` open files.
+class LimitedServer {
+public:
+    LimitedServer(const std::filesystem::path& folder, rlim_t descriptors) : m_log(folder / "server.log") {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirufo-server";
+        std::vector<std::string> arguments{
+            program.string(), "--data-dir", (folder / "data").string(), "--content", MIRUFO_CONTENT_DIR,
+            "--port",         "0",          "--realtime-port",          "0"};
+        std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int output = ::open(m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const rlimit limit{descriptors, descriptors};
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // Only calls that are safe between fork and exec.
+            ::dup2(output, 1);
+            ::dup2(output, 2);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(output);
+        for (int i = 0; i < 400 && m_http == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::ifstream in(m_log);
+            std::string word;
+            while (in >> word) {
+                if (word == "--api-url" && in >> word) m_http = std::stoi(word.substr(word.rfind(':') + 1));
+                if (word == "--realtime-url" && in >> word) m_realtime = std::stoi(word.substr(word.rfind(':') + 1));
+            }
+        }
+    }
+    ~LimitedServer() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+
+    int http() const { return m_http; }
+    int realtime() const { return m_realtime; }
+    std::string log() const {
+        std::ifstream in(m_log);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    /// The processor time the server has used so far, in seconds, from what the kernel counts for it.
+    double cpuSeconds() const {
+        std::ifstream in("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string line;
+        std::getline(in, line);
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        // utime and stime are the 14th and 15th fields; the state, the 3rd, comes first after the name.
+        for (int i = 3; i < 14; ++i) fields >> field;
+        long user = 0, system = 0;
+        fields >> user >> system;
+        return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    std::filesystem::path m_log;
+    pid_t m_pid = 0;
+    int m_http = 0;
+    int m_realtime = 0;
+};
+
+// Each try is bounded in time, however the server behaves.
+constexpr auto kTry = std::chrono::seconds(2);
+
+asio::awaitable<bool> ordinaryRequest(tcp::endpoint server) {
+    beast::tcp_stream stream(co_await asio::this_coro::executor);
+    stream.expires_after(kTry);
+    co_await stream.async_connect(server, asio::use_awaitable);
+    http::request<http::string_body> request{http::verb::post, "/getMaintenance.api", 11};
+    request.set(http::field::host, "127.0.0.1");
+    request.prepare_payload();
+    co_await http::async_write(stream, request, asio::use_awaitable);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    co_await http::async_read(stream, buffer, response, asio::use_awaitable);
+    co_return response.result_int() == 200;
+}
+
+asio::awaitable<bool> ordinaryOpening(tcp::endpoint server) {
+    websocket::stream<beast::tcp_stream> socket(co_await asio::this_coro::executor);
+    beast::get_lowest_layer(socket).expires_after(kTry);
+    co_await beast::get_lowest_layer(socket).async_connect(server, asio::use_awaitable);
+    co_await socket.async_handshake("127.0.0.1", "/", asio::use_awaitable);
+    beast::flat_buffer buffer;
+    co_await socket.async_read(buffer, asio::use_awaitable);
+    co_return beast::buffers_to_string(buffer.data()).find("checknum") != std::string::npos;
+}
+
+/// True when the try succeeded within its time.
+bool within(asio::io_context& io, asio::awaitable<bool> attempt) {
+    bool succeeded = false;
+    asio::co_spawn(io, std::move(attempt),
+                   [&](const std::exception_ptr& failed, bool result) { succeeded = !failed && result; });
+    io.restart();
+    io.run_for(kTry + std::chrono::seconds(1));
+    return succeeded;
+}
+
+TEST(DescriptorLimit, IdleConnectionsBeyondTheLimitNeitherStallNorSpinTheServer) {
+    mirufo::test::TemporaryFolder folder;
+    LimitedServer server(folder.path(), 96);
+    ASSERT_NE(server.http(), 0) << server.log();
+    ASSERT_NE(server.realtime(), 0) << server.log();
+
+    asio::io_context io;
+    const auto loopback = asio::ip::make_address("127.0.0.1");
+    // Held open and silent, more on each listener than the server has descriptors.
+    std::vector<std::unique_ptr<tcp::socket>> idle;
+    for (const int port : {server.http(), server.realtime()}) {
+        for (int i = 0; i < 150; ++i) {
+            auto socket = std::make_unique<tcp::socket>(io);
+            beast::error_code error;
+            socket->connect({loopback, static_cast<unsigned short>(port)}, error);
+            if (!error) idle.push_back(std::move(socket));
+        }
+    }
+    const double cpuBefore = server.cpuSeconds();
+    const auto since = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    };
+
+    // An ordinary request, and an ordinary realtime opening, tried again while the server refuses them.
+    bool answered = false;
+    bool opened = false;
+    while ((!answered || !opened) && seconds() < 20) {
+        if (!answered) answered = within(io, ordinaryRequest({loopback, static_cast<unsigned short>(server.http())}));
+        if (!opened) opened = within(io, ordinaryOpening({loopback, static_cast<unsigned short>(server.realtime())}));
+        if (!answered || !opened) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    const double took = seconds();
+    const double cores = (server.cpuSeconds() - cpuBefore) / took;
+    EXPECT_TRUE(answered) << server.log();
+    EXPECT_TRUE(opened) << server.log();
+    EXPECT_LT(took, 15);
+    EXPECT_LT(cores, 0.2) << "over " << took << " s";
 }
 
 }  // namespace

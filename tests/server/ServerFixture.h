@@ -50,7 +50,7 @@ protected:
     }
 
     std::string registerAndStart(const std::string& sex = "f", const std::string& car = "3") {
-        const auto key = registerPlayer();
+        auto key = registerPlayer();
         EXPECT_EQ(post("/onStartSelection.api", {{"sex", sex}, {"car", car}}, key)["status"].text(), "OK");
         return key;
     }

@@ -72,7 +72,7 @@ struct AmendedServer::Parts {
     }
 
     void accept(const std::shared_ptr<engine::WebSocketPeer>& peer) {
-        const server::ConnectionId id = core->connect();
+        const server::ConnectionId id = core->connect(peer->header("x-key"));
         peers[id] = peer;
         peer->onMessage = [this, id](const std::string& text) {
             core->receive(id, text);

@@ -34,7 +34,8 @@ using Clock = std::chrono::steady_clock;
 namespace tour = mirufo::tour;
 
 constexpr double kFrameBudget = 1;
-constexpr double kOpeningBudget = 16;
+constexpr double kOpeningBudget = 10;
+constexpr double kScreensBudget = 3;
 constexpr double kLaunchBudget = 1;
 constexpr double kSpeedBudget = 300;
 constexpr double kMemoryBudget = 150;
@@ -62,7 +63,15 @@ struct ScreenCost {
     bool opened = false;
     double p99 = 0;
     double opening = 0;
+    /// The most of any frame while it is open: pixels drawn, in screens of 960×640, and texture changes.
+    double screens = 0;
+    std::size_t textureChanges = 0;
 };
+
+void noteDrawing(ScreenCost& cost, const mirufo::drive::Stats& stats) {
+    cost.screens = stats.mostScreensDrawn;
+    cost.textureChanges = stats.mostTextureChanges;
+}
 
 std::unique_ptr<Player> start(const mirufo::host::Options& options) {
     std::string error;
@@ -91,6 +100,7 @@ std::vector<ScreenCost> measureScreens(Player& player, const std::string& only) 
             player.drag({240, 260}, {240, 100}, 0.5);
             player.wait(1);
             cost.p99 = player.stats().frameP99Milliseconds;
+            noteDrawing(cost, player.stats());
         }
         player.setDrawing(false);
         costs.push_back(cost);
@@ -105,7 +115,9 @@ ScreenCost measureBoard(Player& player) {
     player.clearFrameTimes();
     player.wait(3);
     player.setDrawing(false);
-    return {"board", true, player.stats().frameP99Milliseconds, 0};
+    ScreenCost cost{"board", true, player.stats().frameP99Milliseconds, 0};
+    noteDrawing(cost, player.stats());
+    return cost;
 }
 
 std::string slowest(std::vector<ScreenCost> costs, double ScreenCost::*figure, std::size_t count) {
@@ -235,6 +247,7 @@ int main(int argc, char** argv) {
     }
     double worstFrame = 0;
     double worstOpening = 0;
+    const ScreenCost* mostDrawn = nullptr;
     std::size_t reached = 0;
     for (const ScreenCost& cost : plain) {
         worstFrame = std::max(worstFrame, cost.p99);
@@ -244,18 +257,26 @@ int main(int argc, char** argv) {
         worstFrame = std::max(worstFrame, cost.p99);
         worstOpening = std::max(worstOpening, cost.opening);
     }
+    for (const auto* costs : {&plain, &longest}) {
+        for (const ScreenCost& cost : *costs) {
+            if (!mostDrawn || cost.screens > mostDrawn->screens) mostDrawn = &cost;
+        }
+    }
+    const double screensDrawn = mostDrawn ? mostDrawn->screens : 0;
     figures.insert(figures.begin(),
                    {{"Update and draw submission, 99th percentile", fmt::format("{:.2f} ms", worstFrame),
                      fmt::format("{:.0f} ms", kFrameBudget), worstFrame > kFrameBudget},
                     {"Worst frame opening a screen, longest lists", fmt::format("{:.2f} ms", worstOpening),
-                     fmt::format("{:.0f} ms", kOpeningBudget), worstOpening > kOpeningBudget}});
+                     fmt::format("{:.0f} ms", kOpeningBudget), worstOpening > kOpeningBudget},
+                    {"Pixels drawn per frame, most of any screen", fmt::format("{:.2f} screens", screensDrawn),
+                     fmt::format("{:.0f} screens", kScreensBudget), screensDrawn > kScreensBudget}});
     if (const auto launch = secondLaunch(data.string(), assets)) {
         const double waited = std::max(launch->first, launch->second);
-        figures.insert(figures.begin() + 2, {"Second launch, to the board",
+        figures.insert(figures.begin() + 3, {"Second launch, to the board",
                                              fmt::format("{:.2f} s ({:.2f} s of game)", launch->first, launch->second),
                                              fmt::format("{:.0f} s", kLaunchBudget), waited > kLaunchBudget});
     } else {
-        figures.insert(figures.begin() + 2, {"Second launch, to the board", "does not reach it", "1 s", true});
+        figures.insert(figures.begin() + 3, {"Second launch, to the board", "does not reach it", "1 s", true});
     }
     print(figures);
 
@@ -263,8 +284,10 @@ int main(int argc, char** argv) {
     std::cout << "Slowest screens, 99th percentile: " << slowest(plain, &ScreenCost::p99, 3) << "\n";
     std::cout << "  with the longest lists: " << slowest(longest, &ScreenCost::p99, 3) << "\n";
     std::cout << "Slowest openings, longest lists: " << slowest(longest, &ScreenCost::opening, 3) << "\n";
+    if (mostDrawn) std::cout << "Most pixels drawn: " << mostDrawn->name << "\n";
     std::cout << "\nEvery screen (ms): 99th percentile, then with the longest lists; worst frame opening it again,\n"
-                 "then its first opening, with the longest lists\n";
+                 "then its first opening, with the longest lists; the most of any frame of either: screens of pixels\n"
+                 "drawn, and texture changes\n";
     for (std::size_t i = 0; i < plain.size(); ++i) {
         const ScreenCost& mine = plain[i];
         const ScreenCost* longer = i < longest.size() ? &longest[i] : nullptr;
@@ -272,8 +295,11 @@ int main(int argc, char** argv) {
             std::cout << fmt::format("  {:<16} not reached\n", mine.name);
             continue;
         }
-        std::cout << fmt::format("  {:<16} {:6.2f} {:6.2f}   {:6.2f} {:6.2f}\n", mine.name, mine.p99,
-                                 longer ? longer->p99 : 0.0, mine.opening, longer ? longer->opening : 0.0);
+        const double screens = std::max(mine.screens, longer ? longer->screens : 0.0);
+        const std::size_t changes = std::max(mine.textureChanges, longer ? longer->textureChanges : 0);
+        std::cout << fmt::format("  {:<16} {:6.2f} {:6.2f}   {:6.2f} {:6.2f}   {:5.2f} {:4}\n", mine.name, mine.p99,
+                                 longer ? longer->p99 : 0.0, mine.opening, longer ? longer->opening : 0.0, screens,
+                                 changes);
     }
     if (keep.empty()) fs::remove_all(data);
     return 0;

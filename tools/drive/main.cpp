@@ -95,6 +95,10 @@ Object run(Player& player, const std::string& line) {
                   {"frames", number(static_cast<double>(stats.frames))},
                   {"frame_p99_ms", number(stats.frameP99Milliseconds)},
                   {"frame_worst_ms", number(stats.frameWorstMilliseconds)}};
+        // What the screen now costs to draw, as drawn once more.
+        const engine::Renderer::Counts drawn = player.drawCounts();
+        answer["screens_drawn"] = number(drawn.screens);
+        answer["texture_changes"] = number(static_cast<double>(drawn.textureChanges));
     } else {
         ok = false;
         answer["error"] = picojson::value("unknown command: " + command);

@@ -76,6 +76,8 @@ void Player::step() {
         renderer.endFrame(false);
         ended += std::chrono::steady_clock::now() - drawing;
         renderer.endFrame(true);
+        m_most.screens = std::max(m_most.screens, renderer.counts().screens);
+        m_most.textureChanges = std::max(m_most.textureChanges, renderer.counts().textureChanges);
     }
     engine::Director::shared().endFrame();
     if (m_frameTimes.size() == kFramesKept) m_frameTimes.erase(m_frameTimes.begin());
@@ -170,6 +172,11 @@ bool Player::type(const std::string& text) {
     return typed;
 }
 
+engine::Renderer::Counts Player::drawCounts() {
+    m_display->drawFrame(false);
+    return m_display->renderer().counts();
+}
+
 bool Player::shot(const std::string& path) {
     m_display->drawFrame(false);
     return m_display->saveScreenshot(path);
@@ -197,6 +204,8 @@ Stats Player::stats() const {
     std::ifstream statm{"/proc/self/statm"};
     std::size_t pages = 0, resident = 0;
     if (statm >> pages >> resident) stats.residentBytes = resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    stats.mostScreensDrawn = m_most.screens;
+    stats.mostTextureChanges = m_most.textureChanges;
     if (!m_frameTimes.empty()) {
         std::vector<double> sorted = m_frameTimes;
         std::sort(sorted.begin(), sorted.end());

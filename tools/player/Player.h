@@ -6,6 +6,7 @@
 
 #include "desktop/host/Options.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 class Display;
@@ -36,6 +37,10 @@ struct Stats {
     double frameP99Milliseconds = 0;
     double frameWorstMilliseconds = 0;
     std::size_t frames = 0;
+    /// The most of any frame drawn since the frame times were cleared: the area drawn, in screens of 960×640
+    /// pixels, and the changes of texture.
+    double mostScreensDrawn = 0;
+    std::size_t mostTextureChanges = 0;
 };
 
 /// The real game without a window, on game time, played by a finger of its own through the real touch
@@ -62,12 +67,18 @@ public:
     /// Random taps and drags for the given number of frames, from the game's own random source.
     void monkey(int frames);
     Stats stats() const;
+    /// Draws the screen as it is now and says what reached the rasteriser: the pixels drawn and the changes
+    /// of texture.
+    engine::Renderer::Counts drawCounts();
     /// With drawing on, every step also draws the frame through the display's renderer, and a frame's time is its
     /// update and the submission of its drawing, without the rasteriser's own work; off, as by default, the game
     /// runs without drawing and a frame's time is its update alone.
     void setDrawing(bool drawing) { m_drawing = drawing; }
     /// Forgets the frame times kept so far, so that the next figures are of the frames from now on.
-    void clearFrameTimes() { m_frameTimes.clear(); }
+    void clearFrameTimes() {
+        m_frameTimes.clear();
+        m_most = {};
+    }
 
 private:
     Player();
@@ -77,6 +88,7 @@ private:
     std::unique_ptr<host::Host> m_host;
     std::unique_ptr<engine::Display> m_display;
     std::vector<double> m_frameTimes;
+    engine::Renderer::Counts m_most;
     std::size_t m_frames = 0;
     int m_nextTouch = 1;
     bool m_awaited = false;

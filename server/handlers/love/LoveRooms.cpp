@@ -140,7 +140,10 @@ void Rooms::regist(World& world, ConnectionId connection, int bound, const json:
     const int life = message["lifeid"].integer32();
     if (bound != 0 && bound != life) return;
     const Account* account = world.state().accountByLife(life);
-    if (!account || account->computer || account->life.phase != LifePhase::playing || !validSex(account->life.sex)) {
+    // Life ids are public: only the key that opened the connection says whose life it may speak for. Any other is
+    // not taken, and nobody is closed or told for it.
+    if (!account || account->id != world.connection(connection)->accountId) return;
+    if (account->computer || account->life.phase != LifePhase::playing || !validSex(account->life.sex)) {
         world.close(connection);
         return;
     }

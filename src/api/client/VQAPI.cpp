@@ -43,6 +43,12 @@ HttpRequest* VQAPI::createHttpRequest() const {
     return request;
 }
 
+std::vector<std::string> VQAPI::realtimeHeaders() const {
+    std::vector<std::string> lines;
+    addHeader(lines, "x-key", engine::Settings::getInstance()->getString("loginkey"));
+    return lines;
+}
+
 void VQAPI::request(Op operation, VQAPIDelegate* delegate, const std::vector<std::string>& values) {
     const VQEndpoint& endpoint = endpointOf(operation);
     if (endpoint.counted) incrementConnectionNumber();

@@ -39,6 +39,9 @@ public:
     /// The realtime server that LOVE time's socket connects to, as the host names it.
     void setRealtimeURL(std::string url) { m_realtimeURL = std::move(url); }
     const std::string& getRealtimeURL() const { return m_realtimeURL; }
+    /// The header lines of the realtime socket's opening: "x-key" with the stored login key, as every request
+    /// carries it, which proves whose lobby connection it is; none before the player has a key.
+    std::vector<std::string> realtimeHeaders() const;
 
     /// The device and OS sent with every request, from the platform.
     void setDeviceName(std::string name) { m_deviceName = std::move(name); }

@@ -1,6 +1,7 @@
 #include "engine/net/InMemoryWebSocket.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/net/WebSocketLink.h"
 
@@ -32,6 +33,22 @@ public:
 private:
     std::shared_ptr<WebSocketPeer> m_peer;
 };
+
+std::string WebSocketPeer::header(std::string_view name) const {
+    const auto lower = [](unsigned char c) { return std::tolower(c); };
+    for (const std::string& line : m_headers) {
+        const std::string_view text(line);
+        const auto colon = text.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view key = text.substr(0, colon);
+        const bool same = std::equal(key.begin(), key.end(), name.begin(), name.end(),
+                                     [&](char a, char b) { return lower(a) == lower(b); });
+        if (!same) continue;
+        const auto start = text.find_first_not_of(' ', colon + 1);
+        return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
+    }
+    return {};
+}
 
 bool WebSocketPeer::isConnected() const {
     return !m_ended && !m_link.expired();
@@ -108,7 +125,7 @@ void InMemoryWebSocket::unroute(const std::string& urlPrefix) {
     m_routes.erase(urlPrefix);
 }
 
-std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url) {
+std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url, const std::vector<std::string>& headers) {
     const auto& routes = InMemoryWebSocket::getInstance()->m_routes;
     // The map runs from the greatest key down, so the first prefix found is the longest.
     const auto found =
@@ -118,6 +135,7 @@ std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url) {
     const InMemoryWebSocket::Acceptor accept = found->second;
     auto peer = std::make_shared<WebSocketPeer>();
     peer->m_url = url;
+    peer->m_headers = headers;
     auto link = std::make_shared<InMemoryLink>(peer);
     peer->m_link = link;
     // What the acceptor sends waits for the opening, and a drop in it refuses the connection.

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -13,7 +15,7 @@ namespace engine {
 class InMemoryLink;
 class WebSocketLink;
 
-std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url);
+std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url, const std::vector<std::string>& headers);
 
 /// The far end of a socket that stays in the process: the driver's embedded realtime server, or a test. Game thread
 /// only. What it sends reaches the socket's listener at the next delivery of the mailbox, never inside the call.
@@ -25,6 +27,8 @@ public:
     std::function<void()> onClose;
 
     const std::string& url() const { return m_url; }
+    /// The value of a header line of the opening, its name in any case; "" when there is none.
+    std::string header(std::string_view name) const;
     /// Until either end closes or drops the connection.
     bool isConnected() const;
 
@@ -40,7 +44,8 @@ public:
 
 private:
     friend class InMemoryLink;
-    friend std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url);
+    friend std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url,
+                                                                const std::vector<std::string>& headers);
 
     enum class Sent { Message, Close, Drop };
     struct Item {
@@ -53,6 +58,7 @@ private:
     void opened();
 
     std::string m_url;
+    std::vector<std::string> m_headers;
     std::weak_ptr<InMemoryLink> m_link;
     std::deque<Item> m_kept;
     bool m_accepting = true;
@@ -73,7 +79,8 @@ public:
     void unroute(const std::string& urlPrefix);
 
 private:
-    friend std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url);
+    friend std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url,
+                                                                const std::vector<std::string>& headers);
     friend InMemoryWebSocket* immortal<InMemoryWebSocket>();
     InMemoryWebSocket() = default;
 

@@ -11,12 +11,12 @@ void WebSocketLink::report(WebSocket::Event event, std::string text) {
     });
 }
 
-bool WebSocket::init(WebSocketDelegate* listener, const std::string& url) {
+bool WebSocket::init(WebSocketDelegate* listener, const std::string& url, const std::vector<std::string>& headers) {
     m_listener = listener;
     m_url = url;
     m_state = State::Connecting;
-    m_link = openInMemoryWebSocket(url);
-    if (!m_link) m_link = openNetworkWebSocket(url);
+    m_link = openInMemoryWebSocket(url, headers);
+    if (!m_link) m_link = openNetworkWebSocket(url, headers);
     // No report can come before this: they all wait for the mailbox.
     m_link->m_socket = this;
     return true;

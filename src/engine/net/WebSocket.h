@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -34,15 +35,16 @@ public:
 /// close() returns; a closed one tells nothing more.
 ///
 /// URLs have the form ws://host[:port][/path]. A URL with an in-process route (see InMemoryWebSocket.h) never reaches
-/// the network.
+/// the network. `headers` are lines "Name: value" that the opening request carries besides its own.
 class WebSocket : public Object {
 public:
     enum class State { Connecting, Open, Closed };
 
-    static WebSocket* create(WebSocketDelegate* listener, const std::string& url) {
-        return engine::create<WebSocket>(listener, url);
+    static WebSocket* create(WebSocketDelegate* listener, const std::string& url,
+                             const std::vector<std::string>& headers = {}) {
+        return engine::create<WebSocket>(listener, url, headers);
     }
-    bool init(WebSocketDelegate* listener, const std::string& url);
+    bool init(WebSocketDelegate* listener, const std::string& url, const std::vector<std::string>& headers);
     ~WebSocket() override;
 
     State readyState() const { return m_state; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/WebSocket.h"
 
@@ -36,9 +37,9 @@ private:
     WebSocket* m_socket = nullptr;
 };
 
-/// The network transport; it reports a URL that it cannot use as a failure.
-std::shared_ptr<WebSocketLink> openNetworkWebSocket(const std::string& url);
+/// The network transport; it reports a URL that it cannot use as a failure. `headers` are "Name: value" lines.
+std::shared_ptr<WebSocketLink> openNetworkWebSocket(const std::string& url, const std::vector<std::string>& headers);
 /// The in-process transport; null when no route takes the URL.
-std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url);
+std::shared_ptr<WebSocketLink> openInMemoryWebSocket(const std::string& url, const std::vector<std::string>& headers);
 
 }  // namespace engine

@@ -10,11 +10,13 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/net/WebSocketLink.h"
@@ -85,8 +87,8 @@ private:
 /// One connection. All but its construction and the posting in send() and close() runs on the network thread.
 class NetworkLink final : public WebSocketLink {
 public:
-    NetworkLink(asio::io_context& io, Address address)
-        : m_io(io), m_address(std::move(address)), m_resolver(io), m_stream(io) {}
+    NetworkLink(asio::io_context& io, Address address, std::vector<std::string> headers)
+        : m_io(io), m_address(std::move(address)), m_headers(std::move(headers)), m_resolver(io), m_stream(io) {}
 
     void start() { asio::co_spawn(m_io, run(self()), asio::detached); }
 
@@ -117,6 +119,14 @@ private:
             timeouts.idle_timeout = kIdleTimeout;
             timeouts.keep_alive_pings = true;
             m_stream.set_option(timeouts);
+            m_stream.set_option(websocket::stream_base::decorator([this](websocket::request_type& request) {
+                for (const std::string& line : m_headers) {
+                    const std::size_t colon = line.find(':');
+                    if (colon == std::string::npos) continue;
+                    const std::size_t start = std::min(line.find_first_not_of(' ', colon + 1), line.size());
+                    request.set(line.substr(0, colon), line.substr(start));
+                }
+            }));
             co_await m_stream.async_handshake(m_address.host + ":" + m_address.port, m_address.path, use_awaitable);
             m_stream.text(true);
             m_open = true;
@@ -187,6 +197,7 @@ private:
 
     asio::io_context& m_io;
     Address m_address;
+    std::vector<std::string> m_headers;
     tcp::resolver m_resolver;
     websocket::stream<beast::tcp_stream> m_stream;
     std::deque<std::string> m_outbox;
@@ -206,7 +217,7 @@ public:
 
 }  // namespace
 
-std::shared_ptr<WebSocketLink> openNetworkWebSocket(const std::string& url) {
+std::shared_ptr<WebSocketLink> openNetworkWebSocket(const std::string& url, const std::vector<std::string>& headers) {
     const std::optional<Address> address = parseUrl(url);
     if (!address) {
         auto link = std::make_shared<FailedLink>();
@@ -215,7 +226,7 @@ std::shared_ptr<WebSocketLink> openNetworkWebSocket(const std::string& url) {
     }
     Network& network = *immortal<Network>();
     network.start();
-    auto link = std::make_shared<NetworkLink>(network.io, *address);
+    auto link = std::make_shared<NetworkLink>(network.io, *address, headers);
     link->start();
     return link;
 }

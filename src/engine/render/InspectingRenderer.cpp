@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 void InspectingRenderer::annotate(Content content, const std::string& name) {
@@ -10,9 +12,26 @@ void InspectingRenderer::annotate(Content content, const std::string& name) {
     m_name = name;
 }
 
-void InspectingRenderer::drawTriangles(Texture*, std::span<const Vertex> vertices, std::span<const int>) {
-    // Only the quads that something announced count; fills and fades are no pictures.
-    if (!m_pending || vertices.empty() || m_targetDepth > 0) return;
+void InspectingRenderer::beginTarget(Texture* target, std::optional<Color>, std::uint8_t) {
+    m_targets.emplace_back(target, m_scissor);
+    m_scissor.reset();
+}
+
+void InspectingRenderer::endTarget() {
+    if (m_targets.empty()) return;
+    m_scissor = m_targets.back().second;
+    m_targets.pop_back();
+}
+
+void InspectingRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                                       std::span<const int> indices) {
+    if (!texture || !texture->isClear()) {
+        const Rect whole =
+            m_targets.empty() ? Rect{0, 0, 480, 320} : Rect{{}, m_targets.back().first->getContentSize()};
+        count(texture, vertices, indices, m_scissor ? m_scissor->intersection(whole) : whole);
+    }
+    // Only the quads that something announced are seen; fills and fades are no pictures.
+    if (!m_pending || vertices.empty() || !m_targets.empty()) return;
     m_pending = false;
     Point low = vertices.front().position, high = low;
     std::uint8_t alpha = 0;

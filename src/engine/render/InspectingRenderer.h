@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -8,7 +10,8 @@
 namespace engine {
 
 /// A renderer that draws nothing and notes what would be seen: each picture and text with its box on the
-/// screen, in drawing order, cut to the clip in force. What is clipped away entirely is left out.
+/// screen, in drawing order, cut to the clip in force. What is clipped away entirely is left out. It counts what
+/// it is given as a drawing renderer would, pictures that are clear all over left out once they are known to be.
 class InspectingRenderer final : public Renderer {
 public:
     struct Seen {
@@ -20,8 +23,8 @@ public:
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void setScissor(std::optional<Rect> box) override { m_scissor = box; }
     std::optional<Rect> getScissor() const override { return m_scissor; }
-    void beginTarget(Texture*, std::optional<Color>, std::uint8_t) override { ++m_targetDepth; }
-    void endTarget() override { --m_targetDepth; }
+    void beginTarget(Texture* target, std::optional<Color>, std::uint8_t) override;
+    void endTarget() override;
     void annotate(Content content, const std::string& name) override;
 
     const std::vector<Seen>& seen() const { return m_seen; }
@@ -29,7 +32,8 @@ public:
 private:
     std::optional<Rect> m_scissor;
     std::vector<Seen> m_seen;
-    int m_targetDepth = 0;
+    /// The pictures being drawn into, each with the clip that was in force outside it.
+    std::vector<std::pair<Texture*, std::optional<Rect>>> m_targets;
     bool m_pending = false;
     Content m_content = Content::picture;
     std::string m_name;

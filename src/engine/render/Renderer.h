@@ -51,6 +51,26 @@ public:
                   bool rotated = false);
     /// A rectangle of the node's space filled with a colour.
     void fillRect(const Transform& toWorld, const Rect& rect, Color color, std::uint8_t alpha);
+
+    /// What the triangles that reach the rasteriser cost since the counts were last started: their area cut to
+    /// the clip, in screens of 480×320 points (960×640 pixels), how often the texture changed from one
+    /// triangle to the next (untextured fills counting as a texture of their own), and how many there were.
+    struct Counts {
+        double screens = 0;
+        std::size_t textureChanges = 0;
+        std::size_t triangles = 0;
+    };
+    const Counts& counts() const { return m_counts; }
+    void startCounting();
+
+protected:
+    /// Adds triangles that are drawn, in points of the output, to the counts; `clip` is what they are cut to.
+    void count(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+               const Rect& clip);
+
+private:
+    Counts m_counts;
+    const Texture* m_countedTexture = nullptr;
 };
 
 }  // namespace engine

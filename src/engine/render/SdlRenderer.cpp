@@ -63,6 +63,7 @@ const SdlRenderer::Viewport& SdlRenderer::viewport() const {
 void SdlRenderer::beginFrame() {
     m_window = windowViewport();
     m_drawCalls = 0;
+    startCounting();
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -121,6 +122,7 @@ void SdlRenderer::takeDecodedAhead() {
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     SDL_Texture* device = upload(texture);
     if (texture && !device) return;
+    count(texture, vertices, indices, clip());
     if (!m_batchOpen || device != m_batchTexture) {
         flush();
         m_batchTexture = device;
@@ -139,6 +141,12 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
             static_cast<int>(vertex.r | vertex.g << 8 | vertex.b << 16 | static_cast<unsigned>(vertex.a) << 24));
     }
     for (const int index : indices) m_indices.push_back(base + index);
+}
+
+Rect SdlRenderer::clip() const {
+    const Rect whole = m_targets.empty() ? Rect{0, 0, kDesignWidth, kDesignHeight}
+                                         : Rect{{}, m_targets.back()->texture->getContentSize()};
+    return m_scissor ? m_scissor->intersection(whole) : whole;
 }
 
 void SdlRenderer::flush() {

@@ -50,6 +50,8 @@ private:
     void flush();
     SDL_Texture* upload(Texture* texture);
     void applyScissor();
+    /// What the triangles are cut to, in points: the clip in force within the window or the target.
+    Rect clip() const;
     const Viewport& viewport() const;
 
     SDL_Renderer* m_renderer;

@@ -7,6 +7,7 @@
 #include "app/widgets/Placing.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Settings.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ void appearAfterASecond(KelKit::KELButtonView* button) {
 }
 
 }  // namespace
+
+VQItemTutorialLayer* VQItemTutorialLayer::showOver(KelKit::KELView* host, VQItemTutorialLayerDelegate* delegate,
+                                                   VQItemTutorialLayerPage page) {
+    VQItemTutorialLayer* tutorial = create();
+    if (!host || !tutorial) return tutorial;
+    tutorial->setDelegate(delegate);
+    host->addChild(tutorial, kTag, kTag);
+    tutorial->showTutorial(page);
+    return tutorial;
+}
+
+void VQItemTutorialLayer::rememberDone() {
+    engine::Settings::getInstance()->setBool(kDoneSetting, true);
+    engine::Settings::getInstance()->flush();
+}
 
 void VQItemTutorialLayer::switchControls(VQItemTutorialLayerPage page) {
     Delegate* delegate = m_delegate;

@@ -15,8 +15,17 @@ public:
     static constexpr int kTag = 100000;
     static constexpr int kPages = 16;
     enum Tag { kPictureTag = 0, kOkTag = 1 };
+    /// The settings flag set once the tutorial's mix has been answered.
+    static constexpr auto kDoneSetting = "tutorial_itemmix";
+    /// The box's tutorial state while the player is still to be led through it.
+    static constexpr int kPending = 1;
 
     static VQItemTutorialLayer* create() { return engine::create<VQItemTutorialLayer>(); }
+    /// A new overlay over the host, switching the host's controls, at that page.
+    static VQItemTutorialLayer* showOver(KelKit::KELView* host, VQItemTutorialLayerDelegate* delegate,
+                                         VQItemTutorialLayerPage page);
+    /// Keeps in the settings that the tutorial is done, so that the box no longer asks for it.
+    static void rememberDone();
 
     void setDelegate(VQItemTutorialLayerDelegate* delegate) { m_delegate = delegate; }
     void showTutorial(VQItemTutorialLayerPage page);

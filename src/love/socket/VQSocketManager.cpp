@@ -87,7 +87,7 @@ void VQSocketManager::openSock() {
         m_sock->close();
         m_sock = nullptr;
     }
-    m_sock = engine::WebSocket::create(this, getRealtimeURL());
+    m_sock = engine::WebSocket::create(this, getRealtimeURL(), g_oAPI.realtimeHeaders());
 }
 
 void VQSocketManager::closeSock() {

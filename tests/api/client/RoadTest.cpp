@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,13 @@ TEST(Headers, SendOnlyValuesThatAreThereAndCannotSplitTheLine) {
     };
     for (const Case& c : cases) EXPECT_EQ(standardHeaders(c.key, c.device, c.os), c.lines) << c.key;
     EXPECT_EQ(standardHeaders("", "", std::string("14\0x", 4)), std::vector<std::string>{agent});
+
+    // The realtime socket's opening carries the stored key alone, by the same rule.
+    EXPECT_THAT(g_oAPI.realtimeHeaders(), testing::IsEmpty());
+    engine::Settings::getInstance()->setString("loginkey", "K1\r\nx-admin: 1");
+    EXPECT_THAT(g_oAPI.realtimeHeaders(), testing::IsEmpty());
+    engine::Settings::getInstance()->setString("loginkey", "K2");
+    EXPECT_EQ(g_oAPI.realtimeHeaders(), std::vector<std::string>{"x-key: K2"});
 }
 
 TEST(ServerAddress, ComesFromTheHostThenTheSettingsThenTheDefault) {

@@ -34,26 +34,44 @@ TEST_F(ItemJourney, ANewPlayerIsLedThroughAllSixteenPagesAndMixesTheTutorialCost
     ASSERT_TRUE(waitFor("tutorial_itemmix5.png"));
     player->wait(1);
     shot("tutorial05");
-    for (const char* page :
-         {"tutorial_itemmix6.png", "tutorial_itemmix7.png", "tutorial_itemmix8.png", "tutorial_itemmix9.png"}) {
-        ASSERT_TRUE(press("propose_btn_ok.png"));
+    // One press a page, each through a real tap: an OK button, or the control that the page points at. The preview
+    // opened on page 9 is still open when the recipe changes on page 11, which closes it, so that the one press on
+    // page 12 opens it again, on the new recipe's result.
+    const struct {
+        const char* page;
+        const char* press;
+        const char* next;
+    } steps[] = {
+        {"tutorial_itemmix5.png", "propose_btn_ok.png", "tutorial_itemmix6.png"},
+        {"tutorial_itemmix6.png", "propose_btn_ok.png", "tutorial_itemmix7.png"},
+        {"tutorial_itemmix7.png", "propose_btn_ok.png", "tutorial_itemmix8.png"},
+        {"tutorial_itemmix8.png", "propose_btn_ok.png", "tutorial_itemmix9.png"},
+        {"tutorial_itemmix9.png", "itembox_after.png", "tutorial_itemmix10.png"},
+        {"tutorial_itemmix10.png", "propose_btn_ok.png", "tutorial_itemmix11.png"},
+        {"tutorial_itemmix11.png", "itembox_btn_next.png", "tutorial_itemmix12.png"},
+        {"tutorial_itemmix12.png", "itembox_after.png", "tutorial_itemmix13.png"},
+        {"tutorial_itemmix13.png", "propose_btn_ok.png", "tutorial_itemmix14.png"},
+    };
+    for (const auto& step : steps) {
+        const std::string page = step.page;
         ASSERT_TRUE(sees(page)) << page;
-        shot(std::string(page).substr(0, std::string(page).size() - 4));
+        if (page == "tutorial_itemmix11.png") {
+            EXPECT_TRUE(sees("itembox_after_back.png")) << "the first recipe's preview is open";
+            EXPECT_TRUE(sees("item6_f.png"));
+        }
+        ASSERT_TRUE(press(step.press)) << page;
+        EXPECT_FALSE(sees(page)) << step.press << " pressed once on " << page;
+        ASSERT_TRUE(sees(step.next)) << step.press << " pressed once on " << page;
+        if (page == "tutorial_itemmix11.png") {
+            EXPECT_FALSE(sees("itembox_after_back.png")) << "a new recipe, closed";
+        }
+        if (page == "tutorial_itemmix12.png") {
+            EXPECT_TRUE(sees("itembox_after_back.png"));
+            EXPECT_TRUE(sees("item7_f.png")) << "the second recipe's result";
+            EXPECT_FALSE(sees("item6_f.png"));
+        }
+        shot(page.substr(0, page.size() - 4));
     }
-    // The pages without an OK button wait for the control they point at.
-    ASSERT_TRUE(press("itembox_after.png"));
-    ASSERT_TRUE(sees("tutorial_itemmix10.png"));
-    shot("tutorial10");
-    ASSERT_TRUE(press("propose_btn_ok.png"));
-    ASSERT_TRUE(sees("tutorial_itemmix11.png"));
-    ASSERT_TRUE(press("itembox_btn_next.png"));
-    ASSERT_TRUE(sees("tutorial_itemmix12.png"));
-    shot("tutorial12");
-    ASSERT_TRUE(press("itembox_after.png"));
-    ASSERT_TRUE(sees("tutorial_itemmix13.png"));
-    shot("tutorial13");
-    ASSERT_TRUE(press("propose_btn_ok.png"));
-    ASSERT_TRUE(sees("tutorial_itemmix14.png"));
     player->wait(0.5);
     shot("tutorial14");
     ASSERT_TRUE(press("itembox_btn_mix3.png"));

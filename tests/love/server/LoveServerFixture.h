@@ -30,7 +30,7 @@ protected:
         player.key = registerPlayer(nickname);
         EXPECT_EQ(post("/onStartSelection.api", {{"sex", sex}, {"car", "2"}}, player.key)["status"].text(), "OK");
         player.life = post("/getStatus.api", {}, player.key)["life"]["id"].integer32();
-        player.connection = core().connect();
+        player.connection = core().connect(player.key);
         const auto checknum = heard(player.connection, "checknum");
         EXPECT_EQ(checknum["status"].integer(), 1);
         say(player.connection, regist(player.life));
@@ -44,7 +44,7 @@ protected:
     }
 
     /// A message of the player's, which names its sender as the game does.
-    void say(const Player& player, json::Object message) {
+    void say(const Player& player, const json::Object& message) {
         json::Object named{{"type", message["type"]}, {"id", player.life}};
         for (const auto& member : message.members()) {
             if (member.key != "type") named.set(member.key, member.value);
@@ -118,7 +118,7 @@ protected:
     std::string invite(const Player& from, int to) {
         const auto answer = post("/onLoveGameInvite.api", {{"tolid", std::to_string(to)}}, from.key);
         EXPECT_EQ(answer["status"].text(), "OK") << answer["error"].text();
-        const auto key = answer["lovekey"].text();
+        auto key = answer["lovekey"].text();
         say(from, {{"type", "invite"}, {"partnerid", to}, {"key", key}});
         return key;
     }

@@ -12,7 +12,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 TEST_F(LoveServerTest, TwoPlayersMeetAndPlayTheLoveCheckInTheServersOrder) {
     fixGame(love::kQuestion);
@@ -294,7 +293,7 @@ TEST_F(LoveServerTest, APartnerWhoDropsMidGameIsPlayedByTheComputerAndMayComeBac
     EXPECT_EQ(second["no"].integer(), 1);
 
     // He comes back: the registration names the game, and his screen takes it over when it starts.
-    const auto back = core().connect();
+    const auto back = core().connect(man.key);
     heard(back, "checknum");
     say(back, regist(man.life));
     const auto registered = heard(back, "regist");
@@ -337,7 +336,7 @@ TEST_F(LoveServerTest, AProposalPartnerWhoLeavesEndsIt) {
     EXPECT_THAT(types(woman), ElementsAre("meeting_end", "proposedisconnect"));
 
     // Whoever declines ends it for both.
-    const auto again = core().connect();
+    const auto again = core().connect(man.key);
     say(again, regist(man.life));
     EXPECT_EQ(heard(again, "regist")["gametype"].integer(), 0);
     post("/onLoveTimeEntry.api", {}, man.key);
@@ -357,15 +356,20 @@ TEST_F(LoveServerTest, MalformedAndForeignMessagesChangeNothing) {
     fixGame(love::kStopWatch);
     const auto man = join("たろう", "m");
     const auto woman = join("はなこ", "f");
-    const auto stranger = core().connect();
+    const auto stranger = core().connect("");
     heard(stranger, "checknum");
 
-    // An unknown life, or one that is not playing, is turned away.
-    say(stranger, regist(999));
-    EXPECT_TRUE(closed(stranger));
-    const auto computerConnection = core().connect();
-    say(computerConnection, regist(computer("はるか")));
-    EXPECT_TRUE(closed(computerConnection));
+    // A connection speaks only for the life of the key that opened it: without a key, for none. Another's
+    // registration is dropped, and nobody is closed for it.
+    for (const int life : {999, computer("はるか"), man.life}) say(stranger, regist(life));
+    EXPECT_THAT(types(stranger), IsEmpty());
+    EXPECT_FALSE(closed(stranger));
+    EXPECT_FALSE(closed(man.connection));
+    // A player's own life that is not playing is turned away.
+    const auto idle = registerPlayer("ねむる");
+    const auto idleConnection = core().connect(idle);
+    say(idleConnection, regist(post("/getStatus.api", {}, idle)["life"]["id"].integer32()));
+    EXPECT_TRUE(closed(idleConnection));
 
     const auto key = invite(man, woman.life);
     heard(woman, "invitepartner");

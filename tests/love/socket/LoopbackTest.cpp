@@ -9,6 +9,7 @@
 
 #include "desktop/host/LocalServer.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Settings.h"
 #include "server/net/Listeners.h"
 #include "tests/love/server/LoveServerFixture.h"
 #include "tests/love/socket/ManagerFixture.h"
@@ -57,6 +58,21 @@ protected:
         step(0.1);
     }
 
+    /// The player in the lobby through the game's manager, as the game brings them: the key stored, the socket
+    /// open with the roles taken, registered and entered.
+    VQSocketManager* enterLobby(const Player& player) {
+        engine::Settings::getInstance()->setString("loginkey", player.key);
+        VQLife::getInstance()->setID(player.life);
+        VQSocketManager* manager = VQSocketManager::getInstance();
+        manager->openSock();
+        takeRoles(lobby, popup, game);
+        expect("main:checknum(true)");
+        manager->onBridalRegist();
+        expect("main:regist(0,");
+        EXPECT_EQ(post("/onLoveTimeEntry.api", {}, player.key)["status"].text(), "OK");
+        return manager;
+    }
+
     /// Waits in real time for a line of the log that starts so.
     void expect(const std::string& start) {
         EXPECT_TRUE(stepUntil([&] { return heardLine(log, start); })) << start;
@@ -75,16 +91,8 @@ TEST_F(LoopbackTest, AGameWithAComputerPlayerOverTheNetwork) {
     man.key = registerPlayer("たろう");
     post("/onStartSelection.api", {{"sex", "m"}, {"car", "4"}}, man.key);
     man.life = status(man)["life"]["id"].integer32();
-    VQLife::getInstance()->setID(man.life);
     const int haruka = computer("はるか");
-
-    VQSocketManager* manager = VQSocketManager::getInstance();
-    manager->openSock();
-    takeRoles(lobby, popup, game);
-    expect("main:checknum(true)");
-    manager->onBridalRegist();
-    expect("main:regist(0,");
-    EXPECT_EQ(post("/onLoveTimeEntry.api", {}, man.key)["status"].text(), "OK");
+    VQSocketManager* manager = enterLobby(man);
 
     manager->onBridalCheckEntry(haruka);
     expect("player:checkentry(1)");
@@ -116,6 +124,85 @@ TEST_F(LoopbackTest, AGameWithAComputerPlayerOverTheNetwork) {
         if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(gone);
+}
+
+/// A realtime connection of the game's own socket class, opened with the header lines given, that keeps what it hears.
+class Connection : public engine::Object, public engine::WebSocketDelegate {
+public:
+    void open(const std::string& url, const std::vector<std::string>& headers) {
+        socket = engine::WebSocket::create(this, url, headers);
+    }
+    void onMessage(engine::WebSocket*, const std::string& text) override {
+        heard.push_back(server::json::parse(text).value_or(server::json::Value())["type"].text());
+    }
+    void onClose(engine::WebSocket*) override { closed = true; }
+    void onError(engine::WebSocket*, engine::WebSocketError) override { closed = true; }
+
+    bool isOpen() const { return socket && socket->readyState() == engine::WebSocket::State::Open; }
+    bool hears(const std::string& type) const { return std::find(heard.begin(), heard.end(), type) != heard.end(); }
+    void say(const server::json::Object& message) { EXPECT_TRUE(socket->send(server::json::write(message))); }
+
+    engine::Ref<engine::WebSocket> socket;
+    std::vector<std::string> heard;
+    bool closed = false;
+};
+
+TEST_F(LoopbackTest, AConnectionSpeaksOnlyForTheLifeOfTheKeyThatOpenedIt) {
+    fixGame(server::love::kStopWatch);
+    const auto player = [&](const std::string& nickname, const std::string& sex) {
+        Player made;
+        made.key = registerPlayer(nickname);
+        post("/onStartSelection.api", {{"sex", sex}, {"car", "2"}}, made.key);
+        made.life = status(made)["life"]["id"].integer32();
+        return made;
+    };
+    const Player man = player("たろう", "m");
+    const Player woman = player("はなこ", "f");
+    const Player other = player("よこどり", "m");
+
+    // She is in the lobby through the game's manager, which opens with her stored key.
+    VQSocketManager* manager = enterLobby(woman);
+
+    const auto regist = [](int life) {
+        return server::json::Object{{"type", "regist"}, {"lifeid", life}, {"key", ""}, {"nickname", "x"}};
+    };
+    engine::Ref<Connection> inviter = engine::make<Connection>();
+    inviter->open(m_listeners->realtimeUrl(), {"x-key: " + man.key});
+    // Two who know her life id from the lobby list: one without a key, one with a key of his own.
+    engine::Ref<Connection> keyless = engine::make<Connection>();
+    keyless->open(m_listeners->realtimeUrl(), {});
+    engine::Ref<Connection> keyed = engine::make<Connection>();
+    keyed->open(m_listeners->realtimeUrl(), {"x-key: " + other.key});
+    ASSERT_TRUE(stepUntil([&] { return inviter->isOpen() && keyless->isOpen() && keyed->isOpen(); }));
+    for (Connection* intruder : {keyless.get(), keyed.get()}) {
+        intruder->say(regist(woman.life));
+        intruder->say({{"type", "invitedcancel"}, {"id", woman.life}, {"partnerid", man.life}});
+    }
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    stepUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    inviter->say(regist(man.life));
+    ASSERT_TRUE(stepUntil([&] { return inviter->hears("regist"); }));
+    EXPECT_EQ(post("/onLoveTimeEntry.api", {}, man.key)["status"].text(), "OK");
+
+    const auto invitation = post("/onLoveGameInvite.api", {{"tolid", std::to_string(woman.life)}}, man.key);
+    ASSERT_EQ(invitation["status"].text(), "OK") << invitation["error"].text();
+    inviter->say({{"type", "invite"}, {"id", man.life}, {"partnerid", woman.life}, {"key", invitation["lovekey"]}});
+    expect("main:invitepartner(" + std::to_string(man.life) + ",たろう," + invitation["lovekey"].text());
+    ASSERT_TRUE(stepUntil([&] { return inviter->hears("invite"); }));
+    EXPECT_TRUE(manager->getSock() && manager->getSock()->readyState() == engine::WebSocket::State::Open);
+    EXPECT_FALSE(heardLine(log, "main:sockclose"));
+    for (Connection* intruder : {keyless.get(), keyed.get()}) {
+        EXPECT_THAT(intruder->heard, testing::ElementsAre("checknum"));
+        EXPECT_FALSE(intruder->closed);
+    }
+
+    // Her own key on a new connection still takes her place over, as after a lost connection.
+    engine::Ref<Connection> again = engine::make<Connection>();
+    again->open(m_listeners->realtimeUrl(), {"x-key: " + woman.key});
+    ASSERT_TRUE(stepUntil([&] { return again->isOpen(); }));
+    again->say(regist(woman.life));
+    ASSERT_TRUE(stepUntil([&] { return again->hears("regist"); }));
+    expect("main:sockclose");
 }
 
 /// One request to the driver's server, answered on the game thread.
@@ -150,6 +237,7 @@ TEST(LocalServerTest, TheDriversRealtimeServerRunsInMemoryOnGameTime) {
 
     const std::string api = local->apiUrl();
     const auto key = request(api + "/regist.api", "nickname=%E3%81%AF%E3%81%AA&sex=f", "")["key"].text();
+    engine::Settings::getInstance()->setString("loginkey", key);
     request(api + "/onStartSelection.api", "sex=f&car=1", key);
     const int life = request(api + "/getStatus.api", "", key)["life"]["id"].integer32();
     VQLife::getInstance()->setID(life);

@@ -20,7 +20,6 @@ namespace {
 using server::ConnectionId;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr auto kURL = "ws://love-server.invalid/";
 
@@ -30,19 +29,20 @@ protected:
         LoveServerTest::SetUp();
         engine::clock::simulate(1'800'000'000);
         // Each socket is a connection of the core, as the driver's server makes it.
-        engine::InMemoryWebSocket::getInstance()->route(kURL, [this](std::shared_ptr<engine::WebSocketPeer> peer) {
-            const ConnectionId id = core().connect();
-            m_peers[id] = peer;
-            peer->onMessage = [this, id](const std::string& text) {
-                core().receive(id, text);
+        engine::InMemoryWebSocket::getInstance()->route(
+            kURL, [this](const std::shared_ptr<engine::WebSocketPeer>& peer) {
+                const ConnectionId id = core().connect(peer->header("x-key"));
+                m_peers[id] = peer;
+                peer->onMessage = [this, id](const std::string& text) {
+                    core().receive(id, text);
+                    collect();
+                };
+                peer->onClose = [this, id] {
+                    if (m_peers.erase(id)) core().disconnect(id);
+                    collect();
+                };
                 collect();
-            };
-            peer->onClose = [this, id] {
-                if (m_peers.erase(id)) core().disconnect(id);
-                collect();
-            };
-            collect();
-        });
+            });
         g_oAPI.setRealtimeURL(kURL);
     }
 
@@ -65,6 +65,7 @@ protected:
     Player enter() {
         Player player;
         player.key = registerPlayer("たろう");
+        engine::Settings::getInstance()->setString("loginkey", player.key);
         post("/onStartSelection.api", {{"sex", "m"}, {"car", "4"}}, player.key);
         player.life = status(player)["life"]["id"].integer32();
         VQLife::getInstance()->setID(player.life);
