@@ -2,12 +2,17 @@
 Sizes are design points; files are twice that."""
 
 import hashlib
+import io
 import sys
 from pathlib import Path
 
 from . import draw
 from .asset import Asset, check_name
 from .palette import INK, WHITE, mix, style
+from .trim import PNG_KEY, parts_text, png_with_text, shown_parts
+
+# A picture says what of it shows when that spares the game at least this share of its pixels.
+WORTH_SAYING = 0.2
 
 
 class Picture(Asset):
@@ -27,7 +32,16 @@ class Picture(Asset):
         return surface
 
     def build(self, hd: Path):
-        self.render().write_to_png(str(hd / self.name))
+        surface = self.render()
+        png = io.BytesIO()
+        surface.write_to_png(png)
+        png = png.getvalue()
+        # The rectangles outside which it is clear ride in the file, where the game reads them with its size.
+        parts = shown_parts(surface)
+        whole = surface.get_width() * surface.get_height()
+        if sum(w * h for _, _, w, h in parts) <= whole * (1 - WORTH_SAYING):
+            png = png_with_text(png, PNG_KEY, parts_text(parts))
+        (hd / self.name).write_bytes(png)
 
 
 class Drawn(Picture):

@@ -12,6 +12,14 @@ from . import draw
 from .asset import Asset, check_name
 from .palette import WHITE, mix, style
 from .pictures import Picture
+from .trim import parts_text, shown_parts
+
+
+def tile_shapes(tiles):
+    """The <tile> elements that say what of each tile shows: `shows`, rectangles "x,y,w,h" in pixels from the
+    tile's top left joined by ";", outside which the tile is clear (empty for a tile clear all over)."""
+    return [f'  <tile id="{i}"><properties><property name="shows" value="{parts_text(shown_parts(tile.render()))}"/>'
+            "</properties></tile>" for i, tile in enumerate(tiles)]
 
 
 class IsoTile(Picture):
@@ -124,6 +132,7 @@ class TileMap(Asset):
             lines += [f' <tileset firstgid="{first}" name={quoteattr(tileset.name)} tilewidth="{sw}" '
                       f'tileheight="{sh}" tilecount="{len(tileset.tiles)}" columns="{len(tileset.tiles)}">',
                       f'  <image source={quoteattr(tileset.image)} width="{sw * len(tileset.tiles)}" height="{sh}"/>',
+                      *tile_shapes(tileset.tiles),
                       " </tileset>"]
         for layer_name, rows in self.layers:
             raw = b"".join(struct.pack("<I", gid) for row in rows for gid in row)

@@ -16,6 +16,7 @@ import cairo
 from kit import Picture, SpriteSheet
 from kit import draw
 from kit.asset import Asset, check_name
+from kit.tmx import tile_shapes
 from kit.palette import INK, WHITE, mix
 
 # What the game's code lays on these pictures. Changing this module remakes its assets.
@@ -730,8 +731,7 @@ class BoardMap(Asset):
     def __init__(self, name, size, tilesets, layers):
         self.name = check_name(name, ".tmx")
         self.size = size
-        self.tilesets = [(tileset_name, picture.name, picture.tile_pixels, picture.grid, len(picture.tiles))
-                         for tileset_name, picture in tilesets]
+        self.tilesets = [(tileset_name, picture) for tileset_name, picture in tilesets]
         self.layers = layers
         self.revision = REVISION
 
@@ -742,11 +742,13 @@ class BoardMap(Asset):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>',
                  f'<map version="1.0" orientation="isometric" renderorder="right-down" width="{width}" '
                  f'height="{height}" tilewidth="{tw}" tileheight="{th}">']
-        for tileset_name, image, (sw, sh), (columns, rows), count in self.tilesets:
+        for tileset_name, picture in self.tilesets:
+            (sw, sh), (columns, rows), count = picture.tile_pixels, picture.grid, len(picture.tiles)
             firsts[tileset_name] = next_id
             lines += [f' <tileset firstgid="{next_id}" name="{tileset_name}" tilewidth="{sw}" tileheight="{sh}" '
                       f'tilecount="{count}" columns="{columns}">',
-                      f'  <image source="{image}" width="{sw * columns}" height="{sh * rows}"/>',
+                      f'  <image source="{picture.name}" width="{sw * columns}" height="{sh * rows}"/>',
+                      *tile_shapes(picture.tiles),
                       " </tileset>"]
             next_id += count
         import base64
@@ -1108,14 +1110,13 @@ def assets():
             for colour in CAR_COLOURS for facing in FACING]
     # The cars of the start screens: each colour facing down the screen.
     cars += [CarPicture(f"main_car_{colour}.png", colour, 1) for colour in CAR_COLOURS]
+    # The pins ride in the cars' sheet, so that a car and its pins are drawn from one texture.
+    pins = [PinPicture("main_pin1_men.png", "m", True), PinPicture("main_pin1_women.png", "f", True),
+            PinPicture("main_pin2_men.png", "m", False), PinPicture("main_pin2_women.png", "f", False)]
     return [
         masu, job_masu, town_ground, city_ground, field_ground, town_buildings, city_buildings, field_props,
         *maps,
-        SpriteSheet("main_carsheet.plist", cars),
-        PinPicture("main_pin1_men.png", "m", True),
-        PinPicture("main_pin1_women.png", "f", True),
-        PinPicture("main_pin2_men.png", "m", False),
-        PinPicture("main_pin2_women.png", "f", False),
+        SpriteSheet("main_carsheet.plist", cars + pins),
         Balloon("common_game_window_popup.png", (184, 48)),
         Sparkle("board_sparkle.png"),
         Particles("barrier.plist", "board_sparkle.png", {

@@ -144,3 +144,33 @@ class Writing(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ShownParts(unittest.TestCase):
+    def test_the_parts_hold_every_pixel_that_shows_with_its_spread_and_little_more(self):
+        from kit import EmojiPicture, IsoTile
+        from kit.trim import SPREAD, alpha_rows, shown_parts
+        for picture in (IsoTile("tile.png", (96, 48), "mint"), EmojiPicture("far.png", (120, 90), "⭐"),
+                        Panel("panel.png", (60, 40))):
+            surface = picture.render()
+            parts = shown_parts(surface)
+            inside = lambda x, y: any(px <= x < px + pw and py <= y < py + ph for px, py, pw, ph in parts)  # noqa
+            rows = alpha_rows(surface)
+            width, height = surface.get_width(), surface.get_height()
+            for y, row in enumerate(rows):
+                for x, alpha in enumerate(row):
+                    if alpha:
+                        for dx in range(-SPREAD, SPREAD + 1):
+                            for dy in range(-SPREAD, SPREAD + 1):
+                                if 0 <= x + dx < width and 0 <= y + dy < height:
+                                    self.assertTrue(inside(x + dx, y + dy), (picture.name, x + dx, y + dy))
+            # The parts never overlap, so no pixel is drawn twice.
+            for i, (ax, ay, aw, ah) in enumerate(parts):
+                for bx, by, bw, bh in parts[i + 1:]:
+                    self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah)
+            area = sum(w * h for _, _, w, h in parts)
+            self.assertLess(area, width * height, picture.name)
+
+    def test_a_picture_clear_all_over_shows_nothing(self):
+        from kit.trim import shown_parts
+        self.assertEqual(shown_parts(draw.canvas((10, 10))[0]), [])

@@ -47,6 +47,21 @@ int seatOf(const std::string& sex) {
     return 0;
 }
 
+/// The pins ride in the cars' sheet, so that a car and its pins are drawn from one texture; art without them
+/// there has them as pictures of their own.
+engine::Sprite* pinSprite(const std::string& name) {
+    if (engine::Sprite* pin = engine::Sprite::createWithSpriteFrameName(name)) return pin;
+    return engine::Sprite::create(name);
+}
+
+void showPin(engine::Sprite* pin, const std::string& name) {
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().spriteFrameByName(name)) {
+        pin->setDisplayFrame(frame);
+    } else {
+        pin->setTexture(engine::TextureCache::shared().addImage(name));
+    }
+}
+
 }  // namespace
 
 VQPlayerCar* VQPlayerCar::createWithColor(int color, const std::string& sex, VQPlayerCarDelegate* delegate) {
@@ -69,7 +84,7 @@ bool VQPlayerCar::initWithColor(int color, const std::string& sex, VQPlayerCarDe
     addChild(car, kCarSpriteTag, kCarSpriteTag);
     updateComment();
     for (int seat = 0; seat < kSeats; ++seat) {
-        car->addChild(engine::Sprite::create(kPinRows[0].male), 0, kFirstPinTag + seat);
+        car->addChild(pinSprite(kPinRows[0].male), 0, kFirstPinTag + seat);
     }
     const engine::Size size = car->getContentSize();
     KelKit::KELButtonView* tap = KelKit::KELButtonView::buttonWithNode(engine::Node::create(), this, size);
@@ -119,7 +134,7 @@ void VQPlayerCar::updateDisplayPin() {
         car->addChild(pin, 0, kFirstPinTag + seat);
         pin->setVisible(true);
         pin->setPosition(row.seats[seat]);
-        pin->setTexture(engine::TextureCache::shared().addImage(value == 1 ? row.male : row.female));
+        showPin(pin, value == 1 ? row.male : row.female);
     }
 }
 

@@ -229,6 +229,36 @@ TEST(PngReader, TexturesLeaveOtherFilesToTheGeneralDecoder) {
     EXPECT_TRUE(missingAssets().contains(broken));
 }
 
+TEST(PngReader, WhatShowsOfAPictureIsReadWithItsSizeFromTheTextRightAfterTheHeader) {
+    mirufo::test::TemporaryFolder folder;
+    const auto text = [](const std::string& words) { return Bytes(words.begin(), words.end()); };
+    const Bytes shows = text(std::string("shows") + '\0' + "1,0,3,2;0,2,5,1");
+    Bytes spoiled = Fixture{.rows = randomRows(5, 3, 4, 1), .before = {{"tEXt", shows}}}.file();
+    spoiled[33 + 8 + 7] ^= 1;
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool said;
+    };
+    const Case cases[] = {
+        {"said", Fixture{.rows = randomRows(5, 3, 4, 1), .before = {{"tEXt", shows}}}.file(), true},
+        {"spoiled", spoiled, false},
+        {"another key", Fixture{.rows = randomRows(5, 3, 4, 1), .before = {{"tEXt", text("showsX")}}}.file(), false},
+        {"not first", Fixture{.rows = randomRows(5, 3, 4, 1), .before = {{"pHYs", Bytes(9)}, {"tEXt", shows}}}.file(),
+         false},
+    };
+    for (const Case& c : cases) {
+        Texture* texture = Texture::createWithFile(writeFile(folder, std::string(c.what) + ".png", c.file));
+        EXPECT_EQ(texture->getPixelsWide(), 5) << c.what;
+        ASSERT_EQ(texture->shownParts() != nullptr, c.said) << c.what;
+        if (c.said) {
+            EXPECT_EQ(*texture->shownParts(), (std::vector<Rect>{{1, 0, 3, 2}, {0, 2, 5, 1}}));
+        }
+        // The text is no obstacle to the quick decoder.
+        EXPECT_EQ(readPlainPng(c.file).has_value(), c.what != std::string("spoiled")) << c.what;
+    }
+}
+
 TEST(PngReader, PicturesDecodedAheadAreThoseDecodedWhenDrawn) {
     setContentScaleFactor(2);
     mirufo::test::TemporaryFolder folder;

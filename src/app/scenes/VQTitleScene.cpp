@@ -266,6 +266,8 @@ void VQTitleScene::start() {
     useUpdatedResources();
     engine::SpriteFrameCache::shared().addSpriteFramesWithFile("main_carsheet.plist");
     engine::SpriteFrameCache::shared().addSpriteFramesWithFile("trophysheet0-36.plist");
+    // The board's own pictures share a texture, so that drawing it seldom changes textures.
+    engine::SpriteFrameCache::shared().addPackedPictures("board_sheet.plist");
     const std::string key = storedLoginKey();
     if (key.empty()) {
         runAction(engine::CallFunc::create([this] { toStartSceneNeedRegist(); }));

@@ -123,6 +123,12 @@ bool readTileset(const pugi::xml_node& node, TmxTileset& tileset) {
     tileset.image = plainFileName(image.attribute("source").value());
     tileset.imageWidth = std::max(0, attribute(image, "width"));
     tileset.imageHeight = std::max(0, attribute(image, "height"));
+    for (const auto& tile : node.children("tile")) {
+        const int id = attribute(tile, "id", -1);
+        if (id < 0 || id >= kMaxCells) continue;
+        if (auto properties = readProperties(tile); !properties.empty())
+            tileset.tileProperties[id] = std::move(properties);
+    }
     return tileset.firstGid > 0 && tileset.tileWidth > 0 && tileset.tileHeight > 0;
 }
 

@@ -23,6 +23,8 @@ struct TmxTileset {
     std::string image;
     int imageWidth = 0;
     int imageHeight = 0;
+    /// The properties of single tiles, by their number in the tileset.
+    std::map<int, std::map<std::string, std::string>> tileProperties;
 };
 
 /// A layer of tile ids, row by row from row 0; id 0 is an empty cell.

@@ -1,10 +1,29 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+
 #include "engine/render/ContentScale.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownParts.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace engine {
+namespace {
+
+constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+/// As many parts as the art ever says of a picture.
+constexpr std::size_t kMostParts = 64;
+
+/// Whether a node's points map to the screen's unscaled and unturned, so that a picture's texels land one to a
+/// pixel.
+bool isUpright(const Transform& toWorld) {
+    return toWorld.a == 1 && toWorld.d == 1 && toWorld.b == 0 && toWorld.c == 0;
+}
+
+}  // namespace
 
 SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Point offset, Size originalSize) {
     return make<SpriteFrame>(texture, rect, rotated, offset, originalSize);
@@ -61,6 +80,8 @@ bool Sprite::init() {
 
 bool Sprite::initWithTexture(Texture* texture, Rect rect, bool rotated) {
     m_texture = texture;
+    m_showsFrame = false;
+    m_packedSeen = 0;
     m_pictureName = texture ? texture->getName() : std::string();
     setAnchorPoint({0.5f, 0.5f});
     setTextureRect(rect, rotated);
@@ -69,6 +90,12 @@ bool Sprite::initWithTexture(Texture* texture, Rect rect, bool rotated) {
 
 void Sprite::setTexture(Texture* texture) {
     m_texture = texture;
+    m_packedSeen = 0;
+    if (m_showsFrame) {
+        // A picture of its own, in the rectangle of points the frame filled.
+        m_showsFrame = false;
+        setTextureRect(Rect{{}, getContentSize()});
+    }
     m_pictureName = texture ? texture->getName() : std::string();
 }
 
@@ -83,6 +110,8 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
     m_texture = frame->getTexture();
     m_pictureName = frame->getName();
+    m_showsFrame = true;
+    m_packedSeen = 0;
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
     // The sheet's offset is from the centre of the untrimmed picture to the centre of the trimmed one.
     const Size original = frame->getOriginalSize();
@@ -95,8 +124,85 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
     return frame && frame->getTexture() == m_texture.get() && frame->getRect() == m_rect;
 }
 
+SpriteFrame* Sprite::packedFrame() {
+    const SpriteFrameCache& cache = SpriteFrameCache::shared();
+    if (m_packedSeen != cache.generation()) {
+        m_packedSeen = cache.generation();
+        m_packed = m_showsFrame || !m_texture ? nullptr : cache.packedPicture(*m_texture);
+    }
+    return m_packed;
+}
+
+bool Sprite::partCorners(Texture* texture, const Rect& window, const Rect& area, Point source, const Transform& toWorld,
+                         Vertex (&corners)[4]) const {
+    const Rect shown = window.intersection(area);
+    if (shown.isEmpty()) return false;
+    const Size size = texture->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return false;
+    // In the node's points, y up; a flip mirrors the part across the whole of what the sprite shows.
+    float left = shown.left() - window.left(), right = left + shown.size.width;
+    float top = window.top() - shown.bottom(), bottom = top - shown.size.height;
+    if (m_flipX) left = window.size.width - left, right = window.size.width - right;
+    if (m_flipY) bottom = window.size.height - bottom, top = window.size.height - top;
+    const auto pixelsWide = static_cast<float>(texture->getPixelsWide());
+    const auto pixelsHigh = static_cast<float>(texture->getPixelsHigh());
+    const float fromX = (source.x + shown.left() - area.left()) * pixelsWide / size.width;
+    const float fromY = (source.y + shown.bottom() - area.bottom()) * pixelsHigh / size.height;
+    const float u0 = texelEdge(fromX, pixelsWide);
+    const float u1 = texelEdge(fromX + shown.size.width * pixelsWide / size.width, pixelsWide);
+    const float v0 = texelEdge(fromY, pixelsHigh);
+    const float v1 = texelEdge(fromY + shown.size.height * pixelsHigh / size.height, pixelsHigh);
+    const Color color = getColor();
+    const std::uint8_t alpha = getDisplayedOpacity();
+    corners[0] = {toWorld.apply(Point{left, bottom}), u0, v1, color.r, color.g, color.b, alpha};
+    corners[1] = {toWorld.apply(Point{right, bottom}), u1, v1, color.r, color.g, color.b, alpha};
+    corners[2] = {toWorld.apply(Point{left, top}), u0, v0, color.r, color.g, color.b, alpha};
+    corners[3] = {toWorld.apply(Point{right, top}), u1, v0, color.r, color.g, color.b, alpha};
+    return true;
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (!m_texture || m_rect.isEmpty()) return;
+    renderer.annotate(Renderer::Content::picture, m_pictureName);
+    if (!m_rotated && !m_showsFrame) {
+        // A picture of its own that a sheet packs is drawn from the sheet.
+        if (SpriteFrame* packed = packedFrame()) {
+            const Size whole = packed->getOriginalSize(), cut = packed->getRect().size;
+            const Rect area{(whole.width - cut.width) / 2 + packed->getOffset().x,
+                            (whole.height - cut.height) / 2 - packed->getOffset().y, cut.width, cut.height};
+            Vertex corners[4];
+            if (partCorners(packed->getTexture(), m_rect, area, packed->getRect().origin, toWorld, corners)) {
+                renderer.drawTriangles(packed->getTexture(), corners, kQuad);
+            }
+            return;
+        }
+        // Only what shows of a picture whose file says it, where texels map to pixels one to one, neither scaled,
+        // turned nor mirrored: each part is then copied exactly as the whole picture would be.
+        // They go in one call, so that whoever looks at the screen sees one picture. A picture clear all over is
+        // drawn whole, which draws nothing, and is still seen where it catches taps.
+        const std::vector<Rect>* parts = m_texture->shownParts();
+        if (parts && !parts->empty() && parts->size() <= kMostParts && isUpright(toWorld) && !m_flipX && !m_flipY) {
+            const float scale = contentScaleFactor();
+            std::array<Vertex, 4 * kMostParts> vertices;
+            std::array<int, 6 * kMostParts> indices{};
+            std::size_t count = 0;
+            for (const Rect& part : *parts) {
+                const Rect area{part.origin / scale, part.size / scale};
+                Vertex corners[4];
+                if (!partCorners(m_texture, m_rect, area, area.origin, toWorld, corners)) continue;
+                for (int i = 0; i < 6; ++i)
+                    indices[6 * count + static_cast<std::size_t>(i)] = 4 * static_cast<int>(count) + kQuad[i];
+                std::copy(std::begin(corners), std::end(corners),
+                          vertices.begin() + static_cast<std::ptrdiff_t>(4 * count));
+                ++count;
+            }
+            if (count > 0) {
+                renderer.drawTriangles(m_texture, std::span{vertices.data(), 4 * count},
+                                       std::span{indices.data(), 6 * count});
+            }
+            return;
+        }
+    }
     const Size shown = m_rect.size;
     float left = m_frameOffset.x, bottom = m_frameOffset.y;
     float right = left + shown.width, top = bottom + shown.height;
@@ -110,7 +216,6 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     const Size stored = m_rotated ? Size{shown.height, shown.width} : shown;
     const Rect uv{m_rect.origin.x / size.width, m_rect.origin.y / size.height, stored.width / size.width,
                   stored.height / size.height};
-    renderer.annotate(Renderer::Content::picture, m_pictureName);
     renderer.drawQuad(m_texture, corners, uv, getColor(), getDisplayedOpacity(), m_rotated);
 }
 

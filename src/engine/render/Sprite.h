@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -67,6 +68,14 @@ public:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 protected:
+    /// The frame of a loaded sheet of pictures that holds the picture shown, or null.
+    SpriteFrame* packedFrame();
+    /// The quad of what the sprite shows of `area`, a part of its picture, drawn from `texture` at `source`:
+    /// `window` is what the sprite shows of the picture; both are in points of the picture from its top left,
+    /// `source` in points of the texture from its top left. False when the sprite shows none of it.
+    bool partCorners(Texture* texture, const Rect& window, const Rect& area, Point source, const Transform& toWorld,
+                     Vertex (&corners)[4]) const;
+
     Ref<Texture> m_texture;
     Rect m_rect;
     bool m_rotated = false;
@@ -75,6 +84,11 @@ protected:
     bool m_flipX = false;
     bool m_flipY = false;
     std::string m_pictureName;
+    /// Whether a frame is shown, rather than a picture of its own.
+    bool m_showsFrame = false;
+    Ref<SpriteFrame> m_packed;
+    /// The sheets loaded when the packed frame was looked for; 0 to look again.
+    std::uint64_t m_packedSeen = 0;
 };
 
 /// A plain rectangle of colour: the dimming backdrop of popups, the fade of a transition.

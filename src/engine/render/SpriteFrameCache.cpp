@@ -48,6 +48,28 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (!frame) return;
     frame->setName(name);
     m_frames[name] = frame;
+    ++m_generation;
+}
+
+void SpriteFrameCache::addPackedPictures(const std::string& plist) {
+    if (!Files::getInstance()->exists(plist)) return;
+    // Packed pictures are asked for by their own files, not as frames: they are kept aside.
+    std::unordered_map<std::string, Ref<SpriteFrame>> frames;
+    frames.swap(m_frames);
+    addSpriteFramesWithFile(plist);
+    for (auto& [name, frame] : m_frames) m_packed[name] = frame;
+    m_frames.swap(frames);
+    ++m_generation;
+}
+
+SpriteFrame* SpriteFrameCache::packedPicture(const Texture& texture) const {
+    if (m_packed.empty()) return nullptr;
+    const auto found = m_packed.find(texture.getName());
+    if (found == m_packed.end()) return nullptr;
+    SpriteFrame* frame = found->second.get();
+    // A picture of the same name and another size, from other art, is drawn from its own file.
+    if (frame->isRotated() || frame->getOriginalSize() != texture.getContentSize()) return nullptr;
+    return frame;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
@@ -57,6 +79,8 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 
 void SpriteFrameCache::removeSpriteFrames() {
     m_frames.clear();
+    m_packed.clear();
+    ++m_generation;
 }
 
 }  // namespace engine

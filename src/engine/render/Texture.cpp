@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -9,12 +10,14 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
 #include "engine/render/PngReader.h"
+#include "engine/render/ShownParts.h"
 
 namespace engine {
 namespace {
@@ -48,19 +51,46 @@ namespace {
 
 std::unique_ptr<Texture::DecodingAhead> decodingAhead;
 
-/// Reads the size from a PNG header, so that a picture can be laid out before it is decoded.
-bool readPngSize(const std::string& path, int& width, int& height) {
+/// The key of the text chunk in which the art says what of a picture shows.
+constexpr std::string_view kShownKey = "shows";
+/// More than any picture's parts take to say.
+constexpr std::uint32_t kLongestShown = 4096;
+
+std::uint32_t bigEndian(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
+}
+
+/// Reads the size from a PNG header, so that a picture can be laid out before it is decoded, and what of it
+/// shows from a text chunk right after the header, where the art puts it.
+bool readPngSize(const std::string& path, int& width, int& height, std::optional<std::vector<Rect>>& shown) {
     std::ifstream file{path, std::ios::binary};
-    std::array<unsigned char, 24> header{};
-    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    std::array<unsigned char, 41> header{};
+    if (!file.read(reinterpret_cast<char*>(header.data()), 24)) return false;
     static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return false;
-    const auto word = [&](int at) {
-        return static_cast<int>(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
-    };
-    width = word(16);
-    height = word(20);
-    return width > 0 && height > 0 && width < 1 << 15 && height < 1 << 15;
+    width = static_cast<int>(bigEndian(&header[16]));
+    height = static_cast<int>(bigEndian(&header[20]));
+    if (!(width > 0 && height > 0 && width < 1 << 15 && height < 1 << 15)) return false;
+    // The header's chunk ends at 33; the next chunk's length and type follow.
+    if (!file.read(reinterpret_cast<char*>(header.data() + 24), 17)) return true;
+    const std::uint32_t length = bigEndian(&header[33]);
+    if (std::string_view{reinterpret_cast<const char*>(&header[37]), 4} != "tEXt" || length > kLongestShown) {
+        return true;
+    }
+    std::vector<unsigned char> body(length + 4);
+    if (!file.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(body.size()))) return true;
+    // The checksum covers the type and the text.
+    uLong checksum = crc32(0, &header[37], 4);
+    checksum = crc32(checksum, body.data(), static_cast<uInt>(length));
+    if (checksum != bigEndian(&body[length])) return true;
+    const std::string_view text{reinterpret_cast<const char*>(body.data()), length};
+    if (!text.starts_with(kShownKey) || text.size() <= kShownKey.size() || text[kShownKey.size()] != '\0') {
+        return true;
+    }
+    shown =
+        readShownParts(text.substr(kShownKey.size() + 1), Size{static_cast<float>(width), static_cast<float>(height)});
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
@@ -163,7 +193,7 @@ Texture* Texture::createWithFile(const std::string& path) {
     auto* texture = make<Texture>();
     texture->m_path = path;
     ++filesMadeSoFar;
-    if (readPngSize(path, texture->m_width, texture->m_height)) return texture;
+    if (readPngSize(path, texture->m_width, texture->m_height, texture->m_shown)) return texture;
     // Not a PNG, or not there: decode now to learn the size.
     texture->decode();
     return texture;
@@ -191,6 +221,7 @@ const Pixels& Texture::pixels() {
 
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
+    m_shown.reset();
     m_clear = false;
     m_opaque = false;
     m_width = m_pixels.width;

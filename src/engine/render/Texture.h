@@ -53,6 +53,9 @@ public:
     /// Whether the picture from the file, once decoded, is opaque all over: drawn at full opacity, it hides
     /// whatever lies under it. False until it is decoded.
     bool isOpaque() const { return m_opaque; }
+    /// The rectangles outside which the picture from the file is clear, in pixels from its top left, when the
+    /// art says them (see readShownParts); null when it does not, or for a picture made in memory.
+    const std::vector<Rect>* shownParts() const { return m_shown ? &*m_shown : nullptr; }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
@@ -123,6 +126,7 @@ private:
     bool m_keepsAlpha = false;
     std::vector<std::uint8_t> m_alpha;
     bool m_decoded = false;
+    std::optional<std::vector<Rect>> m_shown;
     Pixels m_pixels;
     Device m_device;
     std::uint64_t m_generation = 1;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownParts.h"
+#include "engine/render/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -46,6 +48,22 @@ std::optional<Rect> DigitLabel::cellOf(char character) const {
 void DigitLabel::draw(Renderer& renderer, const Transform& toWorld) {
     const Size picture = m_texture->getContentSize();
     if (m_text.empty() || picture.width <= 0 || picture.height <= 0) return;
+    const SpriteFrameCache& sheets = SpriteFrameCache::shared();
+    if (m_packedSeen != sheets.generation()) {
+        m_packedSeen = sheets.generation();
+        m_packed = sheets.packedPicture(*m_texture);
+        // Cells are cut from the whole strip: a strip packed cut to what shows is drawn from its own file.
+        if (m_packed && m_packed->getRect().size != picture) m_packed = nullptr;
+    }
+    // From the sheet that packs the strip, each cell exactly its texels.
+    Texture* texture = m_packed ? m_packed->getTexture() : m_texture.get();
+    const Point at = m_packed ? m_packed->getRect().origin : Point{};
+    const Size sheet = texture->getContentSize();
+    const auto pixelsWide = static_cast<float>(texture->getPixelsWide());
+    const auto pixelsHigh = static_cast<float>(texture->getPixelsHigh());
+    const auto edge = [&](float points, float side, float pixels) {
+        return m_packed ? texelEdge(points * pixels / side, pixels) : points / side;
+    };
     const Color color = getColor();
     const std::uint8_t alpha = getDisplayedOpacity();
     std::vector<Vertex> vertices;
@@ -56,10 +74,11 @@ void DigitLabel::draw(Renderer& renderer, const Transform& toWorld) {
         const std::optional<Rect> cell = cellOf(m_text[i]);
         if (!cell) continue;
         const float left = static_cast<float>(i) * m_cell.width, right = left + m_cell.width;
-        const float u0 = cell->left() / picture.width, u1 = cell->right() / picture.width;
+        const float u0 = edge(at.x + cell->left(), sheet.width, pixelsWide);
+        const float u1 = edge(at.x + cell->right(), sheet.width, pixelsWide);
         // The cell's rectangle counts from the picture's top, the label's points from its bottom.
-        const float vTop = cell->origin.y / picture.height;
-        const float vBottom = (cell->origin.y + cell->size.height) / picture.height;
+        const float vTop = edge(at.y + cell->origin.y, sheet.height, pixelsHigh);
+        const float vBottom = edge(at.y + cell->origin.y + cell->size.height, sheet.height, pixelsHigh);
         const int base = static_cast<int>(vertices.size());
         vertices.push_back({toWorld.apply(Point{left, 0}), u0, vBottom, color.r, color.g, color.b, alpha});
         vertices.push_back({toWorld.apply(Point{right, 0}), u1, vBottom, color.r, color.g, color.b, alpha});
@@ -69,7 +88,7 @@ void DigitLabel::draw(Renderer& renderer, const Transform& toWorld) {
     }
     if (indices.empty()) return;
     renderer.annotate(Renderer::Content::text, m_text);
-    renderer.drawTriangles(m_texture, vertices, indices);
+    renderer.drawTriangles(texture, vertices, indices);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -34,6 +36,9 @@ public:
 private:
     std::string m_text;
     Ref<Texture> m_texture;
+    /// The frame of a loaded sheet that packs the picture whole, and the sheets seen when it was looked for.
+    Ref<SpriteFrame> m_packed;
+    std::uint64_t m_packedSeen = 0;
     Size m_cell;
     unsigned char m_first = '0';
 };

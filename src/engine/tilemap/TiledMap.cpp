@@ -1,16 +1,20 @@
 #include "engine/tilemap/TiledMap.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownParts.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
 constexpr std::uint32_t kFlipBits = 0xe0000000;
+constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
 
 }  // namespace
 
@@ -73,6 +77,19 @@ Texture* TiledMap::textureOf(const TmxTileset& tileset) {
     return texture;
 }
 
+const std::vector<Rect>& TiledMap::partsOf(const TmxTileset& tileset, int tile) {
+    const auto key = std::make_pair(&tileset, tile);
+    if (const auto known = m_parts.find(key); known != m_parts.end()) return known->second;
+    const Size size{static_cast<float>(tileset.tileWidth), static_cast<float>(tileset.tileHeight)};
+    std::optional<std::vector<Rect>> parts;
+    if (const auto properties = tileset.tileProperties.find(tile); properties != tileset.tileProperties.end()) {
+        if (const auto shows = properties->second.find("shows"); shows != properties->second.end()) {
+            parts = readShownParts(shows->second, size);
+        }
+    }
+    return m_parts.emplace(key, parts ? std::move(*parts) : std::vector<Rect>{Rect{{}, size}}).first->second;
+}
+
 // ---- A layer -----------------------------------------------------------------------------------------------
 
 TiledLayer* TiledLayer::create(TiledMap* map, int index) {
@@ -129,6 +146,7 @@ void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
     const Rect view = inverse->apply(Rect{0, 0, 480, 320});
     const float scale = contentScaleFactor();
     const std::uint8_t alpha = getDisplayedOpacity();
+    const bool upright = toWorld.a == 1 && toWorld.d == 1 && toWorld.b == 0 && toWorld.c == 0;
     const int width = grid.width, height = grid.height;
     // Nearer cells (larger column + row) lie lower and are drawn later, so that tall tiles overlap rightly.
     for (int diagonal = 0; diagonal <= width + height - 2; ++diagonal) {
@@ -161,12 +179,28 @@ void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
             const int y = tileset->margin + (local / columns) * (tileset->tileHeight + tileset->spacing);
             const auto pixelsWide = static_cast<float>(texture->getPixelsWide());
             const auto pixelsHigh = static_cast<float>(texture->getPixelsHigh());
-            const Rect uv{static_cast<float>(x) / pixelsWide, static_cast<float>(y) / pixelsHigh,
-                          static_cast<float>(tileset->tileWidth) / pixelsWide,
-                          static_cast<float>(tileset->tileHeight) / pixelsHigh};
-            const Point corners[4] = {toWorld.apply(corner), toWorld.apply(corner + Point{w, 0}),
-                                      toWorld.apply(corner + Point{0, h}), toWorld.apply(corner + Point{w, h})};
-            renderer.drawQuad(texture, corners, uv, getColor(), alpha);
+            const auto tileHigh = static_cast<float>(tileset->tileHeight);
+            // Only what shows of the tile, each part a quad that maps texels to pixels as the whole tile would:
+            // where they map one to one, each part is copied exactly as the whole tile would be.
+            const Color color = getColor();
+            const Rect whole{0, 0, static_cast<float>(tileset->tileWidth), tileHigh};
+            const std::span<const Rect> parts =
+                upright ? std::span<const Rect>{m_map->partsOf(*tileset, local)} : std::span<const Rect>{&whole, 1};
+            for (const Rect& part : parts) {
+                const Point low = corner + Point{part.left() / scale, (tileHigh - part.top()) / scale};
+                const Point high = corner + Point{part.right() / scale, (tileHigh - part.bottom()) / scale};
+                const float left = texelEdge(static_cast<float>(x) + part.left(), pixelsWide);
+                const float right = texelEdge(static_cast<float>(x) + part.right(), pixelsWide);
+                const float upper = texelEdge(static_cast<float>(y) + part.bottom(), pixelsHigh);
+                const float lower = texelEdge(static_cast<float>(y) + part.top(), pixelsHigh);
+                const Vertex corners[4] = {
+                    {toWorld.apply(low), left, lower, color.r, color.g, color.b, alpha},
+                    {toWorld.apply(Point{high.x, low.y}), right, lower, color.r, color.g, color.b, alpha},
+                    {toWorld.apply(Point{low.x, high.y}), left, upper, color.r, color.g, color.b, alpha},
+                    {toWorld.apply(high), right, upper, color.r, color.g, color.b, alpha},
+                };
+                renderer.drawTriangles(texture, corners, kQuad);
+            }
         }
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/formats/TmxMap.h"
 #include "engine/render/Texture.h"
@@ -55,6 +58,9 @@ public:
     TmxMap& data() { return *m_data; }
     /// The texture of a tileset, loaded once.
     Texture* textureOf(const TmxTileset& tileset);
+    /// What of a tile of the tileset shows, in pixels of the tile from its top left: its `shows` property read
+    /// by readShownParts, or the whole tile.
+    const std::vector<Rect>& partsOf(const TmxTileset& tileset, int tile);
 
 private:
     bool initWithData(std::unique_ptr<TmxMap> data, std::string folder);
@@ -62,6 +68,7 @@ private:
     std::unique_ptr<TmxMap> m_data;
     std::string m_folder;
     std::vector<std::pair<const TmxTileset*, Ref<Texture>>> m_textures;
+    std::map<std::pair<const TmxTileset*, int>, std::vector<Rect>> m_parts;
 };
 
 }  // namespace engine

@@ -1,0 +1,114 @@
+// Pictures and map tiles drawn only where they show: the art's rectangles, and the same pixels as drawn whole.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/ContentScale.h"
+#include "engine/render/ShownParts.h"
+#include "engine/render/Sprite.h"
+#include "engine/tilemap/TiledMap.h"
+#include "tests/engine-text/SoftwareScreen.h"
+
+using namespace engine;
+using mirufo::test::RecordingRenderer;
+using mirufo::test::SoftwareScreen;
+
+namespace {
+
+std::string art(const std::string& name) {
+    return std::string(MIRUFO_ASSET_DIR) + "/hd/" + name;
+}
+
+/// The area in points of the quads a node draws.
+float drawnArea(Node* node) {
+    RecordingRenderer recorder;
+    recorder.draw(node);
+    float area = 0;
+    for (const auto& call : recorder.calls) {
+        for (std::size_t i = 0; i + 2 < call.indices.size(); i += 3) {
+            const Point a = call.vertices[call.indices[i]].position, b = call.vertices[call.indices[i + 1]].position,
+                        c = call.vertices[call.indices[i + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return area;
+}
+
+TEST(ShownPartsTest, TheArtsRectanglesAreReadAndCutToThePicture) {
+    const Size size{100, 50};
+    struct Case {
+        const char* text;
+        std::optional<std::vector<Rect>> parts;
+    };
+    const Case cases[] = {
+        {"10,0,80,20;0,20,100,30", std::vector<Rect>{{10, 0, 80, 20}, {0, 20, 100, 30}}},
+        {"", std::vector<Rect>{}},
+        // Past the picture's edge it is cut; wholly outside, dropped.
+        {"90,40,30,30;200,0,5,5", std::vector<Rect>{{90, 40, 10, 10}}},
+        {"1,2,3", std::nullopt},
+        {"1,2,3,4,5", std::nullopt},
+        {"1,2,-3,4", std::nullopt},
+        {"1,2,x,4", std::nullopt},
+        {"1,2,3,4;", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readShownParts(c.text, size), c.parts) << c.text;
+}
+
+TEST(ShownPartsTest, AMapDrawsOnlyWhatShowsOfItsTilesAndTheSamePixelsAsWholeTiles) {
+    setContentScaleFactor(2);
+    // The board's town around a stretch of its road: ground, squares, houses and trees, at whole pixels and
+    // between them, as the board lies while it follows the car.
+    for (const Point at : {Point{-1900, -560}, Point{-2300.3f, -800.2f}}) {
+        Ref<TiledMap> trimmed = TiledMap::create(art("map_main.tmx"));
+        Ref<TiledMap> whole = TiledMap::create(art("map_main.tmx"));
+        ASSERT_TRUE(trimmed && whole);
+        for (TmxTileset& tileset : whole->data().tilesets) tileset.tileProperties.clear();
+        trimmed->setPosition(at);
+        whole->setPosition(at);
+
+        EXPECT_LT(drawnArea(trimmed), drawnArea(whole) * 0.6f);
+        SoftwareScreen::shared().draw(whole);
+        const Pixels expected = SoftwareScreen::shared().frame();
+        SoftwareScreen::shared().draw(trimmed);
+        EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << at.x << ", " << at.y;
+    }
+}
+
+TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneToAPixel) {
+    setContentScaleFactor(2);
+    struct Case {
+        const char* picture;
+        Point at;
+        float scale;
+        bool flip;
+    };
+    // A hand, a figure's face on its whole canvas, and a pattern of hearts over the whole screen.
+    const Case cases[] = {
+        {"common_support_hand.png", {100, 100}, 1, false}, {"face0_f.png", {240.3f, 150.6f}, 1, false},
+        {"face0_f.png", {240.3f, 150.6f}, 1, true},        {"lovegame_back_heart.png", {240, 160}, 1, false},
+        {"face0_f.png", {200, 150}, 0.75f, false},
+    };
+    for (const Case& c : cases) {
+        Ref<Sprite> trimmed = Sprite::create(art(c.picture));
+        ASSERT_NE(trimmed->getTexture()->shownParts(), nullptr) << c.picture;
+        // The same picture with nothing said of it: a copy of the file's pixels, made in memory.
+        Ref<Sprite> whole = Sprite::createWithTexture(Texture::createWithPixels(trimmed->getTexture()->pixels()));
+        for (Sprite* sprite : {trimmed.get(), whole.get()}) {
+            sprite->setPosition(c.at);
+            sprite->setScale(c.scale);
+            sprite->setFlipX(c.flip);
+        }
+        EXPECT_EQ(trimmed->getContentSize(), whole->getContentSize());
+        if (c.scale == 1 && !c.flip) {
+            EXPECT_LT(drawnArea(trimmed), drawnArea(whole) * 0.8f) << c.picture;
+        }
+        SoftwareScreen::shared().draw(whole);
+        const Pixels expected = SoftwareScreen::shared().frame();
+        SoftwareScreen::shared().draw(trimmed);
+        EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << c.picture << " at " << c.at.x;
+    }
+}
+
+}  // namespace
