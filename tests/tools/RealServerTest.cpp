@@ -122,7 +122,10 @@ TEST_F(RealServer, AnAnswerHeldOnPurposeIsStillSeenHeldOnceThePatienceHasPassed)
     player->wait(1);
     // The game went on without the answer, a whole second of it.
     EXPECT_EQ(chain->arrivals, std::vector<std::string>{});
-    for (int second = 0; second < 3600 && !chain->done(); ++second) player->wait(1);
+    // The game runs far faster than real time once the patience has passed, so the held answer is waited for by the
+    // clock on the wall, not by game time.
+    const auto giveUp = std::chrono::steady_clock::now() + 10 * Player::kRealServerPatience;
+    while (!chain->done() && std::chrono::steady_clock::now() < giveUp) player->wait(1);
     chain->stop();
     ASSERT_EQ(chain->arrivals.size(), 2u);
     const auto steps = [](const std::string& arrival) { return std::stol(arrival.substr(arrival.find('@') + 1)); };
