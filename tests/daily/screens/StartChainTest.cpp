@@ -207,7 +207,8 @@ TEST_F(StartChain, PresentPagesSayWhatTheyHold) {
     }
     // Nothing in it: no picture and no text.
     auto* empty = box->makePresent(VQAvatarItemData::create(), 0);
-    EXPECT_TRUE(std::none_of(picturesOf(empty).begin(), picturesOf(empty).end(),
+    const auto emptyPictures = picturesOf(empty);
+    EXPECT_TRUE(std::none_of(emptyPictures.begin(), emptyPictures.end(),
                              [](const std::string& name) { return name.starts_with("item"); }));
     EXPECT_TRUE(contains(textsOf(empty), ""));
 }
