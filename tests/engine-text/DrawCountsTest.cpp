@@ -18,14 +18,13 @@
 using namespace engine;
 using mirufo::test::ClipBox;
 using mirufo::test::filled;
+using mirufo::test::kBlue;
+using mirufo::test::kRed;
 using mirufo::test::Painter;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
 namespace {
-
-constexpr std::uint32_t kRed = 0xff0000ff;
-constexpr std::uint32_t kBlue = 0x0000ffff;
 
 /// A sprite of a picture in memory, `width` × `height` points, its lower-left corner at `at`.
 Sprite* picture(Node* parent, Texture* texture, Point at, float rotation = 0) {

@@ -19,14 +19,14 @@
 using namespace engine;
 using mirufo::test::ClipBox;
 using mirufo::test::filled;
+using mirufo::test::kBlue;
+using mirufo::test::kRed;
 using mirufo::test::Painter;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xff0000ff;
-constexpr std::uint32_t kBlue = 0x0000ffff;
 constexpr std::uint32_t kHalfGreen = 0x00ff0080;
 
 class OccluderTest : public ::testing::Test {

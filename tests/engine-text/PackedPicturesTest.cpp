@@ -13,6 +13,7 @@
 #include "tests/engine-text/SoftwareScreen.h"
 
 using namespace engine;
+using mirufo::test::Placement;
 using mirufo::test::RecordingRenderer;
 using mirufo::test::SoftwareScreen;
 
@@ -32,11 +33,9 @@ protected:
     }
 
     /// The picture as a sprite, placed and turned as given, drawn alone.
-    Pixels drawn(const std::string& picture, Point at, float scale, bool flip) {
+    Pixels drawn(const std::string& picture, const Placement& placement) {
         Ref<Sprite> sprite = Sprite::create(picture);
-        sprite->setPosition(at);
-        sprite->setScale(scale);
-        sprite->setFlipX(flip);
+        placement.apply(*sprite);
         SoftwareScreen::shared().draw(sprite);
         return SoftwareScreen::shared().frame();
     }
@@ -45,17 +44,15 @@ protected:
 TEST_F(PackedPicturesTest, ASpriteOfAPackedPictureDrawsFromTheSheetTheSamePixelsAsItsFile) {
     struct Case {
         const char* picture;
-        Point at;
-        float scale;
-        bool flip;
+        Placement placement;
     };
     const Case cases[] = {
-        {"main_menu_btn_shop.png", {100, 100}, 1, false},    {"main_status_back_f.png", {240.3f, 290.6f}, 1, false},
-        {"main_balloon_dollar.png", {-10, 5}, 1, true},      {"main_menu_btn_gacha.png", {200, 150}, 0.8f, false},
-        {"main_menu_btn_item.png", {200, 150}, 1.1f, false},
+        {"main_menu_btn_shop.png", {{100, 100}}},         {"main_status_back_f.png", {{240.3f, 290.6f}}},
+        {"main_balloon_dollar.png", {{-10, 5}, 1, true}}, {"main_menu_btn_gacha.png", {{200, 150}, 0.8f}},
+        {"main_menu_btn_item.png", {{200, 150}, 1.1f}},
     };
     for (const Case& c : cases) {
-        const Pixels own = drawn(c.picture, c.at, c.scale, c.flip);
+        const Pixels own = drawn(c.picture, c.placement);
         SpriteFrameCache::shared().addPackedPictures("board_sheet.plist");
         Ref<Sprite> sprite = Sprite::create(c.picture);
         RecordingRenderer recorder;
@@ -64,7 +61,7 @@ TEST_F(PackedPicturesTest, ASpriteOfAPackedPictureDrawsFromTheSheetTheSamePixels
         EXPECT_EQ(recorder.calls[0].texture->getName(), "board_sheet.png") << c.picture;
         // Its size, and so where it answers taps, is the picture's own.
         EXPECT_EQ(sprite->getContentSize(), sprite->getTexture()->getContentSize());
-        EXPECT_TRUE(drawn(c.picture, c.at, c.scale, c.flip).rgba == own.rgba) << c.picture;
+        EXPECT_TRUE(drawn(c.picture, c.placement).rgba == own.rgba) << c.picture;
         SpriteFrameCache::shared().removeSpriteFrames();
     }
 }

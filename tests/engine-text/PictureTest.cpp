@@ -20,13 +20,13 @@
 
 using namespace engine;
 using mirufo::test::filled;
+using mirufo::test::kRed;
 using mirufo::test::RecordingRenderer;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xff0000ff;
 constexpr std::uint32_t kGreen = 0x00ff00ff;
 
 class PictureTest : public ::testing::Test {

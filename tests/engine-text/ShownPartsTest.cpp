@@ -12,6 +12,7 @@
 #include "tests/engine-text/SoftwareScreen.h"
 
 using namespace engine;
+using mirufo::test::Placement;
 using mirufo::test::RecordingRenderer;
 using mirufo::test::SoftwareScreen;
 
@@ -80,34 +81,28 @@ TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneTo
     setContentScaleFactor(2);
     struct Case {
         const char* picture;
-        Point at;
-        float scale;
-        bool flip;
+        Placement placement;
     };
     // A hand, a figure's face on its whole canvas, and a pattern of hearts over the whole screen.
     const Case cases[] = {
-        {"common_support_hand.png", {100, 100}, 1, false}, {"face0_f.png", {240.3f, 150.6f}, 1, false},
-        {"face0_f.png", {240.3f, 150.6f}, 1, true},        {"lovegame_back_heart.png", {240, 160}, 1, false},
-        {"face0_f.png", {200, 150}, 0.75f, false},
+        {"common_support_hand.png", {{100, 100}}},    {"face0_f.png", {{240.3f, 150.6f}}},
+        {"face0_f.png", {{240.3f, 150.6f}, 1, true}}, {"lovegame_back_heart.png", {{240, 160}}},
+        {"face0_f.png", {{200, 150}, 0.75f}},
     };
     for (const Case& c : cases) {
         Ref<Sprite> trimmed = Sprite::create(art(c.picture));
         ASSERT_NE(trimmed->getTexture()->shownParts(), nullptr) << c.picture;
         // The same picture with nothing said of it: a copy of the file's pixels, made in memory.
         Ref<Sprite> whole = Sprite::createWithTexture(Texture::createWithPixels(trimmed->getTexture()->pixels()));
-        for (Sprite* sprite : {trimmed.get(), whole.get()}) {
-            sprite->setPosition(c.at);
-            sprite->setScale(c.scale);
-            sprite->setFlipX(c.flip);
-        }
+        for (Sprite* sprite : {trimmed.get(), whole.get()}) c.placement.apply(*sprite);
         EXPECT_EQ(trimmed->getContentSize(), whole->getContentSize());
-        if (c.scale == 1 && !c.flip) {
+        if (c.placement.scale == 1 && !c.placement.flip) {
             EXPECT_LT(drawnArea(trimmed), drawnArea(whole) * 0.8f) << c.picture;
         }
         SoftwareScreen::shared().draw(whole);
         const Pixels expected = SoftwareScreen::shared().frame();
         SoftwareScreen::shared().draw(trimmed);
-        EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << c.picture << " at " << c.at.x;
+        EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << c.picture << " at " << c.placement.at.x;
     }
 }
 

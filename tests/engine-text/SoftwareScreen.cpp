@@ -59,6 +59,12 @@ void Painter::visit(engine::Renderer& renderer, const engine::Transform& parentT
     Node::visit(renderer, parentToWorld);
 }
 
+void Placement::apply(engine::Sprite& sprite) const {
+    sprite.setPosition(at);
+    sprite.setScale(scale);
+    sprite.setFlipX(flip);
+}
+
 void writePng(const std::string& path, const engine::Pixels& pixels) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height,

@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -80,6 +81,18 @@ public:
     engine::Ref<engine::RenderTexture> canvas;
     engine::Ref<engine::Node> content;
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+};
+
+/// The colours of the tests' plain pictures, as RGBA.
+constexpr std::uint32_t kRed = 0xff0000ff;
+constexpr std::uint32_t kBlue = 0x0000ffff;
+
+/// Where a sprite stands, how large, and whether mirrored: what the drawing tests vary.
+struct Placement {
+    engine::Point at;
+    float scale = 1;
+    bool flip = false;
+    void apply(engine::Sprite& sprite) const;
 };
 
 /// Writes pixels as a PNG file, for pictures that a test needs on disk.
