@@ -16,6 +16,7 @@
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/Covering.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/ShownParts.h"
 
@@ -222,6 +223,7 @@ const Pixels& Texture::pixels() {
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
     m_shown.reset();
+    m_opaqueArea.reset();
     m_clear = false;
     m_opaque = false;
     m_width = m_pixels.width;
@@ -268,6 +270,9 @@ void Texture::noteDecoded() {
     const Cover cover = coverOf(m_pixels);
     m_clear = cover.clear;
     m_opaque = cover.opaque;
+    m_opaqueArea = m_clear    ? std::nullopt
+                   : m_opaque ? std::optional{Rect{0, 0, m_pixels.width, m_pixels.height}}
+                              : largestOpaqueArea(m_pixels);
     if (!m_keepsAlpha) return;
     m_alpha.resize(m_pixels.rgba.size() / 4);
     for (std::size_t i = 0; i < m_alpha.size(); ++i) m_alpha[i] = m_pixels.rgba[i * 4 + 3];
