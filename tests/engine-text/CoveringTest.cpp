@@ -19,6 +19,7 @@ using namespace engine;
 using mirufo::test::ClipBox;
 using mirufo::test::filled;
 using mirufo::test::kRed;
+using mirufo::test::place;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
@@ -66,28 +67,8 @@ protected:
         return texture;
     }
 
-    static Sprite* place(Node* parent, Texture* texture, Point centre) {
-        Sprite* sprite = Sprite::createWithTexture(texture);
-        sprite->setPosition(centre);
-        parent->addChild(sprite);
-        return sprite;
-    }
-
-    /// Draws the node as the whole frame, through an occluder or straight.
     static Pixels drawn(Node* root, bool occluded, Renderer::Counts& counts) {
-        SdlRenderer& renderer = SoftwareScreen::shared().renderer();
-        renderer.beginFrame();
-        if (occluded) {
-            Occluder occluder;
-            occluder.begin(renderer);
-            root->visit(occluder, Transform{});
-            occluder.finish();
-        } else {
-            root->visit(renderer, Transform{});
-        }
-        renderer.endFrame(false);
-        counts = renderer.counts();
-        return SoftwareScreen::shared().frame();
+        return SoftwareScreen::shared().drawn(root, occluded, counts);
     }
 
     mirufo::test::TemporaryFolder folder;
@@ -120,6 +101,28 @@ TEST_F(CoveringTest, ThePicturesOpaqueAreaIsTheLargestOpaqueRectangleFoundInSqua
     // A picture made in memory has none: it may change at any time.
     const Ref<Texture> made = Texture::createWithPixels(filled(200, 100, kRed));
     EXPECT_EQ(made->opaqueArea(), nullptr);
+}
+
+TEST_F(CoveringTest, TheOpaqueBandsOfOnePictureMakeOnePlaceTakenAPointInAndSmallPlacesAreLeftOut) {
+    struct Case {
+        std::string what;
+        std::vector<Rect> parts;
+        std::vector<Rect> places;
+    };
+    const std::vector<Case> cases = {
+        {"one part", {{10, 10, 100, 50}}, {{11, 11, 98, 48}}},
+        // The bands of a window's middle, given in any order.
+        {"bands one above another", {{10, 40, 100, 30}, {10, 10, 100, 30}}, {{11, 11, 98, 58}}},
+        {"bands of other widths", {{10, 10, 100, 30}, {20, 40, 80, 30}}, {{11, 11, 98, 28}, {21, 41, 78, 28}}},
+        {"bands apart", {{10, 10, 100, 30}, {10, 50, 100, 30}}, {{11, 11, 98, 28}, {11, 51, 98, 28}}},
+        {"too narrow", {{10, 10, 16, 300}}, {}},
+        {"too small", {{10, 10, 40, 40}}, {}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t count = hidingPlaces(c.parts);
+        EXPECT_EQ(std::vector<Rect>(c.parts.begin(), c.parts.begin() + static_cast<std::ptrdiff_t>(count)), c.places);
+    }
 }
 
 TEST_F(CoveringTest, WhatLiesUnderAWindowIsLeftOutOrCutWithoutChangingAPixel) {

@@ -22,6 +22,7 @@ using mirufo::test::filled;
 using mirufo::test::kBlue;
 using mirufo::test::kRed;
 using mirufo::test::Painter;
+using mirufo::test::place;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
@@ -43,13 +44,6 @@ protected:
         return texture;
     }
 
-    static Sprite* place(Node* parent, Texture* texture, Point centre) {
-        Sprite* sprite = Sprite::createWithTexture(texture);
-        sprite->setPosition(centre);
-        parent->addChild(sprite);
-        return sprite;
-    }
-
     /// The board under a screen and a button on the screen: what lies under `back` is hidden when it covers.
     Ref<Node> screenOver(Sprite*& back, Texture* backPicture) {
         Ref<Node> root = Node::create();
@@ -60,21 +54,8 @@ protected:
         return root;
     }
 
-    /// Draws the node as the whole frame, through an occluder or straight.
     static Pixels drawn(Node* root, bool occluded, Renderer::Counts& counts) {
-        SdlRenderer& renderer = SoftwareScreen::shared().renderer();
-        renderer.beginFrame();
-        if (occluded) {
-            Occluder occluder;
-            occluder.begin(renderer);
-            root->visit(occluder, Transform{});
-            occluder.finish();
-        } else {
-            root->visit(renderer, Transform{});
-        }
-        renderer.endFrame(false);
-        counts = renderer.counts();
-        return SoftwareScreen::shared().frame();
+        return SoftwareScreen::shared().drawn(root, occluded, counts);
     }
 
     mirufo::test::TemporaryFolder folder;

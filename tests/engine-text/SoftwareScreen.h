@@ -29,6 +29,9 @@ public:
     engine::SdlRenderer& renderer() { return *m_renderer; }
     /// Draws the node and its subtree as the whole frame.
     void draw(engine::Node* root);
+    /// Draws it as the whole frame through an occluder, as the director does, or straight; gives the frame's counts
+    /// and pixels.
+    engine::Pixels drawn(engine::Node* root, bool occluded, engine::Renderer::Counts& counts);
     /// The last frame as RGBA, rows from the top.
     engine::Pixels frame();
 
@@ -94,6 +97,9 @@ struct Placement {
     bool flip = false;
     void apply(engine::Sprite& sprite) const;
 };
+
+/// A sprite of the texture at `centre`, added to `parent`.
+engine::Sprite* place(engine::Node* parent, engine::Texture* texture, engine::Point centre);
 
 /// Writes pixels as a PNG file, for pictures that a test needs on disk.
 void writePng(const std::string& path, const engine::Pixels& pixels);

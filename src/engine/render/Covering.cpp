@@ -21,12 +21,14 @@ constexpr int kFewestSquares = 8;
 /// What a hiding quad gives up at each edge for the rasteriser's rounding of its corners, in points.
 constexpr float kRounding = 1;
 /// The least a hiding place is worth looking under, and the least hole that is worth cutting, in points.
-constexpr float kLeastSide = 8;
-constexpr float kLeastHole = 256;
+constexpr float kLeastSide = 16;
+/// The least area of a hiding place, in square points: a smaller one saves less than looking under it costs.
+constexpr float kLeastPlace = 2048;
+constexpr float kLeastHole = 64;
 /// How near a product of floats must come to a whole number to be one.
 constexpr float kWhole = 1e-3F;
 /// The most places that one call of quads hides, and that are looked under.
-constexpr std::size_t kMostCovers = 8;
+constexpr std::size_t kMostCovers = 16;
 
 bool isWhole(float value) {
     return std::abs(value - std::round(value)) < kWhole;
@@ -117,7 +119,7 @@ std::optional<Rect> largestOpaqueArea(const Pixels& pixels) {
     return found;
 }
 
-std::optional<Rect> hiddenUnder(const Texture* texture, std::span<const Vertex, 4> quad) {
+std::optional<Rect> opaquePartOf(const Texture* texture, std::span<const Vertex, 4> quad) {
     if (std::any_of(quad.begin(), quad.end(), [](const Vertex& v) { return v.a != 255; })) return std::nullopt;
     if (!isUpright(quad)) return std::nullopt;
     Rect area = boxOf(quad);
@@ -143,10 +145,34 @@ std::optional<Rect> hiddenUnder(const Texture* texture, std::span<const Vertex, 
         const float x0 = atU(uLow), x1 = atU(uHigh), y0 = atV(vLow), y1 = atV(vHigh);
         area = Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
     }
-    area = Rect{area.left() + kRounding, area.bottom() + kRounding, area.size.width - 2 * kRounding,
-                area.size.height - 2 * kRounding};
-    if (area.size.width < kLeastSide || area.size.height < kLeastSide) return std::nullopt;
     return area;
+}
+
+std::size_t hidingPlaces(std::span<Rect> parts) {
+    // Parts one above another with the same sides, as the bands of a picture's opaque middle lie, are one place.
+    std::sort(parts.begin(), parts.end(), [](const Rect& a, const Rect& b) { return a.bottom() < b.bottom(); });
+    const auto near = [](float a, float b) { return std::abs(a - b) < kWhole; };
+    std::size_t places = 0;
+    for (const Rect& part : parts) {
+        Rect& last = parts[places > 0 ? places - 1 : 0];
+        if (places > 0 && near(last.left(), part.left()) && near(last.right(), part.right()) &&
+            near(last.top(), part.bottom())) {
+            last.size.height = part.top() - last.bottom();
+        } else {
+            parts[places++] = part;
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < places; ++i) {
+        const Rect& place = parts[i];
+        const Rect in{place.left() + kRounding, place.bottom() + kRounding, place.size.width - 2 * kRounding,
+                      place.size.height - 2 * kRounding};
+        if (in.size.width >= kLeastSide && in.size.height >= kLeastSide &&
+            in.size.width * in.size.height >= kLeastPlace) {
+            parts[kept++] = in;
+        }
+    }
+    return kept;
 }
 
 bool areQuads(std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -233,6 +259,14 @@ void Occluder::holdDraw(Texture* texture, std::span<const Vertex> vertices, std:
 
 void Occluder::hideUnder(std::size_t at) {
     const Held& cover = m_held[at];
+    // Most drawings hide nothing, and are let go at a glance: a picture with too little of it opaque, drawn at its
+    // own size or smaller, or anything drawn too small.
+    if (cover.shows.size.width * cover.shows.size.height < kLeastPlace) return;
+    if (cover.texture) {
+        const Rect* opaque = cover.texture->opaqueArea();
+        const float scale = contentScaleFactor();
+        if (!opaque || opaque->size.width * opaque->size.height < kLeastPlace * scale * scale) return;
+    }
     const std::span<const Vertex> vertices = std::span{m_vertices}.subspan(cover.first, cover.count);
     if (cover.shows.isEmpty() ||
         !areQuads(vertices, std::span{m_indices}.subspan(cover.firstIndex, cover.indexCount))) {
@@ -241,11 +275,12 @@ void Occluder::hideUnder(std::size_t at) {
     std::array<Rect, kMostCovers> covers;
     std::size_t coverCount = 0;
     for (std::size_t quad = 0; quad + 4 <= vertices.size() && coverCount < kMostCovers; quad += 4) {
-        const auto hides = hiddenUnder(cover.texture, vertices.subspan(quad).first<4>());
-        if (!hides) continue;
-        const Rect place = hides->intersection(cover.shows);
-        if (!place.isEmpty()) covers[coverCount++] = place;
+        if (const auto hides = opaquePartOf(cover.texture, vertices.subspan(quad).first<4>())) {
+            covers[coverCount++] = *hides;
+        }
     }
+    coverCount = hidingPlaces(std::span{covers.data(), coverCount});
+    for (std::size_t i = 0; i < coverCount; ++i) covers[i] = covers[i].intersection(cover.shows);
     const std::span<const Rect> places{covers.data(), coverCount};
     if (places.empty()) return;
     for (std::size_t i = 0; i < at; ++i) {

@@ -17,12 +17,16 @@ struct Pixels;
 /// bottom edges cut, are left out. None where it would be less than 32 pixels wide or high.
 std::optional<Rect> largestOpaqueArea(const Pixels& pixels);
 
-/// Where a quad of a drawing hides what lies under it, in design points: a quad that lines up with the axes, its
-/// texture too, drawn at full opacity, and either untextured or over the texture's opaque area. That area is taken
-/// a texel in from its edges, so that filtering blends in nothing from outside it, and then a point in, for the
-/// rasteriser's rounding. `quad` is the quad's four corners in the order `Renderer::drawQuad` gives them. None for
-/// a quad that hides nothing, or too little to be worth a look.
-std::optional<Rect> hiddenUnder(const Texture* texture, std::span<const Vertex, 4> quad);
+/// Where a quad of a drawing is opaque, in design points: a quad that lines up with the axes, its texture too,
+/// drawn at full opacity, and either untextured or over the texture's opaque area, taken a texel in from the area's
+/// edges so that filtering blends in nothing from outside it. `quad` is the quad's four corners in the order
+/// `Renderer::drawQuad` gives them. None for a quad that is nowhere opaque.
+std::optional<Rect> opaquePartOf(const Texture* texture, std::span<const Vertex, 4> quad);
+
+/// Makes the opaque parts of one drawing into the places where it hides what lies under it: parts one above
+/// another with the same sides joined, each taken a point in for the rasteriser's rounding, and those too small
+/// to be worth a look left out. The places come first in `parts`; returns how many there are.
+std::size_t hidingPlaces(std::span<Rect> parts);
 
 /// Whether the indices are those of quads, each two triangles of four corners of its own as `drawQuad` makes them,
 /// one after another.
