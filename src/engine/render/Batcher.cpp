@@ -57,7 +57,7 @@ std::optional<Batcher::Box> Batcher::shownBox(const Texture& texture, std::span<
     return box;
 }
 
-std::optional<Rect> Batcher::reach(const Texture* texture, std::span<const Vertex> vertices) {
+std::optional<Batcher::Box> Batcher::reach(const Texture* texture, std::span<const Vertex> vertices) {
     if (vertices.empty() || (texture && texture->isClear())) return std::nullopt;
     Box box{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
     for (const Vertex& vertex : vertices.subspan(1)) {
@@ -70,8 +70,7 @@ std::optional<Rect> Batcher::reach(const Texture* texture, std::span<const Verte
             if (box.left >= box.right || box.bottom >= box.top) return std::nullopt;
         }
     }
-    return Rect{box.left - kMargin, box.bottom - kMargin, box.right - box.left + 2 * kMargin,
-                box.top - box.bottom + 2 * kMargin};
+    return Box{box.left - kMargin, box.bottom - kMargin, box.right + kMargin, box.top + kMargin};
 }
 
 void Batcher::start() {
@@ -98,10 +97,9 @@ bool Batcher::overlapsAny(const Batch& batch, const Box& box, std::size_t& budge
 }
 
 void Batcher::add(std::size_t item, const Texture* texture, std::span<const Vertex> vertices) {
-    const std::optional<Rect> reached = reach(texture, vertices);
-    if (!reached) return;
-    const Box box{reached->left(), reached->bottom(), reached->right(), reached->top()};
-    m_entries.push_back({item, box});
+    const std::optional<Box> box = reach(texture, vertices);
+    if (!box) return;
+    m_entries.push_back({item, *box});
     const std::size_t entry = m_entries.size() - 1;
     std::size_t budget = kBoxesLooked;
     const std::size_t oldest = m_batches.size() - std::min(m_batches.size() - m_open, kLookBack);
@@ -112,12 +110,12 @@ void Batcher::add(std::size_t item, const Texture* texture, std::span<const Vert
             m_entries[batch.last].next = entry;
             batch.last = entry;
             ++batch.count;
-            batch.box.unite(box);
+            batch.box.unite(*box);
             return;
         }
-        if (overlapsAny(batch, box, budget)) break;
+        if (overlapsAny(batch, *box, budget)) break;
     }
-    m_batches.push_back({texture, box, entry, entry, 1});
+    m_batches.push_back({texture, *box, entry, entry, 1});
 }
 
 const std::vector<std::size_t>& Batcher::order() {

@@ -23,7 +23,7 @@ class Texture;
 /// but clear pixels is left out.
 class Batcher {
 public:
-    /// Starts a frame, or a part of one: nothing added from now on moves before what was added until now.
+    /// Starts a frame afresh, with none of the last one's draws.
     void start();
     /// A draw, known to the caller as `item`, with its corners in points of the screen.
     void add(std::size_t item, const Texture* texture, std::span<const Vertex> vertices);
@@ -31,9 +31,6 @@ public:
     void cut(std::size_t item);
     /// The items kept, in the order found: each batch's draws in the order in which they were made, batch by batch.
     const std::vector<std::size_t>& order();
-
-    /// The box that the draw may change, grown by the margin; null when it can change no pixel at all.
-    static std::optional<Rect> reach(const Texture* texture, std::span<const Vertex> vertices);
 
 private:
     /// An upright box, edge by edge.
@@ -58,6 +55,8 @@ private:
         std::size_t first, last, count;
     };
 
+    /// The box that the draw may change, grown by the margin; null when it can change no pixel at all.
+    static std::optional<Box> reach(const Texture* texture, std::span<const Vertex> vertices);
     /// The box that what shows of the picture covers on the screen, when its quad says it.
     static std::optional<Box> shownBox(const Texture& texture, std::span<const Vertex> vertices);
     bool overlapsAny(const Batch& batch, const Box& box, std::size_t& budget) const;
