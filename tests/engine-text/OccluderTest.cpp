@@ -61,20 +61,8 @@ protected:
     }
 
     /// Draws the node as the whole frame, through an occluder or straight.
-    static Pixels drawn(Node* root, bool occluded, Renderer::Counts& counts) {
-        SdlRenderer& renderer = SoftwareScreen::shared().renderer();
-        renderer.beginFrame();
-        if (occluded) {
-            Occluder occluder;
-            occluder.begin(renderer);
-            root->visit(occluder, Transform{});
-            occluder.finish();
-        } else {
-            root->visit(renderer, Transform{});
-        }
-        renderer.endFrame(false);
-        counts = renderer.counts();
-        return SoftwareScreen::shared().frame();
+    static Pixels drawn(Node* root, bool held, Renderer::Counts& counts) {
+        return SoftwareScreen::shared().drawn(root, held, counts);
     }
 
     mirufo::test::TemporaryFolder folder;

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/Occluder.h"
+
 namespace mirufo::test {
 
 SoftwareScreen::SoftwareScreen(int width, int height) {
@@ -26,6 +28,21 @@ void SoftwareScreen::draw(engine::Node* root) {
     m_renderer->beginFrame();
     if (root) root->visit(*m_renderer, engine::Transform{});
     m_renderer->endFrame(false);
+}
+
+engine::Pixels SoftwareScreen::drawn(engine::Node* root, bool held, engine::Renderer::Counts& counts) {
+    m_renderer->beginFrame();
+    if (held) {
+        engine::Occluder occluder;
+        occluder.begin(*m_renderer);
+        root->visit(occluder, engine::Transform{});
+        occluder.finish();
+    } else {
+        root->visit(*m_renderer, engine::Transform{});
+    }
+    m_renderer->endFrame(false);
+    counts = m_renderer->counts();
+    return frame();
 }
 
 engine::Pixels SoftwareScreen::frame() {

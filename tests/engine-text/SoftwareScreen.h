@@ -29,6 +29,9 @@ public:
     engine::SdlRenderer& renderer() { return *m_renderer; }
     /// Draws the node and its subtree as the whole frame.
     void draw(engine::Node* root);
+    /// Draws the node as the whole frame, held by an occluder as the director draws, or straight in the tree's
+    /// order; gives the frame's pixels and what drawing it cost.
+    engine::Pixels drawn(engine::Node* root, bool held, engine::Renderer::Counts& counts);
     /// The last frame as RGBA, rows from the top.
     engine::Pixels frame();
 

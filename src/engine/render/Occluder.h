@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace engine {
 /// that came before it, or hands it on marked hidden to a renderer that wants it. Only what is drawn changes: the
 /// hidden nodes are visited as before, their actions and timers run, and a picture drawn into another picture is drawn
 /// at once. A picture is known to be opaque once it is decoded, so the first frame that shows it still draws what lies
-/// under it.
+/// under it. A renderer that draws in any order is given the draws in batches of one texture (see Batcher).
 class Occluder final : public Renderer {
 public:
     /// Starts a frame for `renderer`; `finish` hands it all that shows.
@@ -53,6 +54,7 @@ private:
     void hold(Held held) { m_held.push_back(held); }
     void forget();
     void pass();
+    void send(const Held& held);
 
     Renderer* m_to = nullptr;
     int m_targetDepth = 0;
@@ -62,6 +64,7 @@ private:
     std::vector<int> m_indices;
     std::vector<std::string> m_names;
     std::size_t m_namesUsed = 0;
+    Batcher m_batcher;
 };
 
 }  // namespace engine

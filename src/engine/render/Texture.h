@@ -53,9 +53,12 @@ public:
     /// Whether the picture from the file, once decoded, is opaque all over: drawn at full opacity, it hides
     /// whatever lies under it. False until it is decoded.
     bool isOpaque() const { return m_opaque; }
-    /// The rectangles outside which the picture from the file is clear, in pixels from its top left, when the
-    /// art says them (see readShownParts); null when it does not, or for a picture made in memory.
+    /// The rectangles outside which the picture is clear, in pixels from its top left, when the art says them
+    /// of a file (see readShownParts) or the maker of a picture made in memory says them; null otherwise.
     const std::vector<Rect>* shownParts() const { return m_shown ? &*m_shown : nullptr; }
+    /// Says what of a picture made in memory shows, as the art says it of a file (a label: the lines it drew);
+    /// none of it for no rectangle. Its pixels, set again, say nothing until this is said again.
+    void setShownParts(std::vector<Rect> parts) { m_shown = std::move(parts); }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
