@@ -116,8 +116,9 @@ public:
 private:
     void decode();
     bool takeDecodedAhead();
-    bool takeDecoded(std::optional<Pixels>& decoded);
+    bool takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque);
     void noteDecoded();
+    void noteAlpha();
 
     std::string m_path;
     std::string m_name;
