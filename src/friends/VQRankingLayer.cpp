@@ -112,15 +112,41 @@ void VQRankingLayer::getRankingCompleted(picojson::object* result, VQAPIError* e
     m_rowCounts = rows.counts;
     m_cells.clear();
     m_cells.reserve(rows.records.size());
-    for (const auto& record : rows.records) {
+    m_unbuilt = std::move(rows.records);
+    m_hasCells = true;
+    // Five long rankings are too many rows for one frame: the tab shown is built with the answer, the others one
+    // a frame after it, and whatever shows another tab first builds them all at once.
+    buildRows(m_currentTab);
+    callNextStep(this, [this] {
+        showRanking();
+        callNextStep(this, [this] { buildNextTab(); });
+    });
+}
+
+void VQRankingLayer::buildRows(const std::string& tab) {
+    std::vector<engine::Ref<VQRankingData>> later;
+    for (const auto& record : m_unbuilt) {
+        if (record->getType() != tab) {
+            later.push_back(record);
+            continue;
+        }
         auto* row = VQRankingCellLayer::create(record, this);
         if (!row) continue;
         row->setPosition(
             rowCorner(m_rowCounts[static_cast<std::size_t>(getTabNo(record->getType()))], record->getIndex()));
         m_cells.emplace_back(row);
     }
-    m_hasCells = true;
-    callNextStep(this, [this] { showRanking(); });
+    m_unbuilt = std::move(later);
+}
+
+void VQRankingLayer::buildNextTab() {
+    if (m_unbuilt.empty()) return;
+    buildRows(m_unbuilt.front()->getType());
+    if (!m_unbuilt.empty()) callNextStep(this, [this] { buildNextTab(); });
+}
+
+void VQRankingLayer::buildEveryRow() {
+    while (!m_unbuilt.empty()) buildRows(m_unbuilt.front()->getType());
 }
 
 std::vector<VQRankingCellLayer*> VQRankingLayer::getCells() const {
@@ -181,6 +207,7 @@ void VQRankingLayer::changeTab(const std::string& tab) {
     };
     lookOf(m_currentTab, false);
     lookOf(tab, true);
+    buildEveryRow();
     m_currentTab = tab;
     rebuildRanking();
 }

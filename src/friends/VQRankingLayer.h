@@ -42,6 +42,8 @@ public:
     std::vector<VQRankingCellLayer*> getCells() const;
     const std::string& getCurrentTab() const { return m_currentTab; }
     int getWindowStart() const { return m_windowStart; }
+    /// The rows built so far, of every tab.
+    std::size_t getBuiltRowCount() const { return m_cells.size(); }
 
 private:
     void end();
@@ -49,8 +51,13 @@ private:
     void rebuildRanking();
     KelKit::KELScrollView* makeScroll();
     KelKit::KELView* tabView() const;
+    void buildRows(const std::string& tab);
+    void buildNextTab();
+    void buildEveryRow();
 
     std::vector<engine::Ref<VQRankingCellLayer>> m_cells;
+    /// The answer's records whose rows are still to be built, in the answer's order.
+    std::vector<engine::Ref<VQRankingData>> m_unbuilt;
     bool m_hasCells = false;
     std::array<int, 5> m_rowCounts{};
     std::string m_currentTab = "1";

@@ -112,6 +112,42 @@ TEST_F(LabelTest, TextSitsInTheBoxByBothAlignments) {
     }
 }
 
+TEST_F(LabelTest, ItsPictureSaysWhereItsInkLies) {
+    // Outside what the picture says shows, every pixel is clear, with a pixel round the ink for filtering: the
+    // drawing may then take the rest of the box to be empty.
+    struct Case {
+        std::string text;
+        TextAlign align;
+        TextVerticalAlign vertical;
+    };
+    for (const Case& c : {Case{"あ", TextAlign::left, TextVerticalAlign::top},
+                          Case{"ミルフォ\ngy", TextAlign::centre, TextVerticalAlign::centre},
+                          Case{"100", TextAlign::right, TextVerticalAlign::bottom}}) {
+        SCOPED_TRACE(c.text);
+        Label* label = Label::create(c.text, "Helvetica", 14, {200, 60}, c.align, c.vertical);
+        RecordingRenderer renderer;
+        renderer.draw(label);
+        const Pixels& pixels = label->getTexture()->pixels();
+        const std::vector<Rect>* shown = label->getTexture()->shownParts();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->size(), 1U);
+        const Rect part = shown->front();
+        EXPECT_LT(part.size.width * part.size.height, pixels.width * pixels.height / 4.f);
+        // A pixel beyond the ink on either side, unless the ink meets the picture's edge.
+        const auto ringed = [](int at, float low, float high, int side) {
+            return (at - 1 >= low || at == 0) && (at + 1 < high || at + 1 == side);
+        };
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                if (pixels.alphaAt(x, y) == 0) continue;
+                EXPECT_TRUE(ringed(x, part.left(), part.right(), pixels.width) &&
+                            ringed(y, part.bottom(), part.top(), pixels.height))
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(LabelTest, RasterisesWhenFirstDrawnAndOnlyAfterAChange) {
     Label* label = Label::create("レベル", "Helvetica", 14);
     label->setString("レベル 2");

@@ -54,8 +54,9 @@ protected:
         return root;
     }
 
-    static Pixels drawn(Node* root, bool occluded, Renderer::Counts& counts) {
-        return SoftwareScreen::shared().drawn(root, occluded, counts);
+    /// Draws the node as the whole frame, through an occluder or straight.
+    static Pixels drawn(Node* root, bool held, Renderer::Counts& counts) {
+        return SoftwareScreen::shared().drawn(root, held, counts);
     }
 
     mirufo::test::TemporaryFolder folder;

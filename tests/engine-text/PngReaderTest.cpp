@@ -148,7 +148,7 @@ TEST(PngReader, ReadsTheArtAsTheGeneralDecoderDoes) {
 TEST(PngReader, UndoesEveryFilterOfBothKinds) {
     for (const std::uint8_t colour : {kRgb, kRgba}) {
         const int bytesPerPixel = colour == kRgba ? 4 : 3;
-        for (const std::uint32_t width : {1U, 2U, 7U, 64U}) {
+        for (const std::uint32_t width : {1U, 2U, 7U, 37U, 64U}) {
             Fixture fixture{.width = width, .height = 11, .colour = colour, .piece = 13};
             fixture.rows = randomRows(width, fixture.height, bytesPerPixel, width);
             expectSamePixels(fixture.file(), "colour " + std::to_string(colour) + ", width " + std::to_string(width));
@@ -284,6 +284,12 @@ TEST(PngReader, PicturesDecodedAheadAreThoseDecodedWhenDrawn) {
     Director::shared().draw(renderer);
     renderer.endFrame(false);
     const Pixels ahead = mirufo::test::SoftwareScreen::shared().frame();
+    // The helpers that decoded them also found which are opaque all over (a frame of three bytes a pixel), and
+    // which clear all over.
+    EXPECT_TRUE(textures[2]->isOpaque());
+    EXPECT_FALSE(textures[1]->isOpaque());
+    EXPECT_FALSE(textures[1]->isClear());
+    EXPECT_TRUE(textures[0]->isClear());
     EXPECT_TRUE(textures.back()->isPlaceholder());
     EXPECT_TRUE(missingAssets().contains(files.back()));
 

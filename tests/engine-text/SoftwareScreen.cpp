@@ -30,9 +30,9 @@ void SoftwareScreen::draw(engine::Node* root) {
     m_renderer->endFrame(false);
 }
 
-engine::Pixels SoftwareScreen::drawn(engine::Node* root, bool occluded, engine::Renderer::Counts& counts) {
+engine::Pixels SoftwareScreen::drawn(engine::Node* root, bool held, engine::Renderer::Counts& counts) {
     m_renderer->beginFrame();
-    if (occluded) {
+    if (held) {
         engine::Occluder occluder;
         occluder.begin(*m_renderer);
         root->visit(occluder, engine::Transform{});

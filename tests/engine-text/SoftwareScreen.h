@@ -29,9 +29,9 @@ public:
     engine::SdlRenderer& renderer() { return *m_renderer; }
     /// Draws the node and its subtree as the whole frame.
     void draw(engine::Node* root);
-    /// Draws it as the whole frame through an occluder, as the director does, or straight; gives the frame's counts
-    /// and pixels.
-    engine::Pixels drawn(engine::Node* root, bool occluded, engine::Renderer::Counts& counts);
+    /// Draws the node as the whole frame, held by an occluder as the director draws, or straight in the tree's
+    /// order; gives the frame's pixels and what drawing it cost.
+    engine::Pixels drawn(engine::Node* root, bool held, engine::Renderer::Counts& counts);
     /// The last frame as RGBA, rows from the top.
     engine::Pixels frame();
 

@@ -73,14 +73,33 @@ void Occluder::forget() {
 
 void Occluder::pass() {
     if (!m_to) return;
-    for (const Held& held : m_held) {
-        switch (held.kind) {
-            case Kind::draw: passDraw(held); break;
-            case Kind::scissor: m_to->setScissor(held.box); break;
-            case Kind::annotation: m_to->annotate(held.content, m_names[held.first]); break;
+    if (m_to->drawsInAnyOrder()) {
+        // Draws of one texture are brought together where they overlap nothing that they pass.
+        std::optional<Rect> clip = m_to->getScissor();
+        m_batcher.start();
+        for (std::size_t i = 0; i < m_held.size(); ++i) {
+            const Held& held = m_held[i];
+            if (held.kind == Kind::draw) {
+                const auto vertices = std::span{m_vertices}.subspan(held.first, held.count);
+                if (held.count > 0 && m_to->mayChange(vertices, clip)) m_batcher.add(i, held.texture, vertices);
+            } else if (held.kind == Kind::scissor && held.box != clip) {
+                m_batcher.cut(i);
+                clip = held.box;
+            }
         }
+        for (const std::size_t i : m_batcher.order()) send(m_held[i]);
+    } else {
+        for (const Held& held : m_held) send(held);
     }
     forget();
+}
+
+void Occluder::send(const Held& held) {
+    switch (held.kind) {
+        case Kind::draw: passDraw(held); break;
+        case Kind::scissor: m_to->setScissor(held.box); break;
+        case Kind::annotation: m_to->annotate(held.content, m_names[held.first]); break;
+    }
 }
 
 void Occluder::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace engine {
 /// that came before it, or hands it on marked hidden to a renderer that wants it. Only what is drawn changes: the
 /// hidden nodes are visited as before, their actions and timers run, and a picture drawn into another picture is drawn
 /// at once. A picture is known to be opaque once it is decoded, so the first frame that shows it still draws what lies
-/// under it.
+/// under it. A renderer that draws in any order is given the draws in batches of one texture (see Batcher).
 ///
 /// Short of the whole screen, an opaque quad that lines up with the axes hides what lies wholly under it, and cuts
 /// around itself the quads partly under it where that leaves their pixels as they were (see Covering.h).
@@ -68,6 +69,7 @@ private:
     void passDraw(const Held& held);
     void forget();
     void pass();
+    void send(const Held& held);
 
     Renderer* m_to = nullptr;
     int m_targetDepth = 0;
@@ -80,6 +82,7 @@ private:
     std::vector<Vertex> m_pieces;
     /// Whether what is being passed on is all hidden under an opaque screen.
     bool m_allHidden = false;
+    Batcher m_batcher;
 };
 
 }  // namespace engine

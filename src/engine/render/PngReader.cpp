@@ -73,6 +73,10 @@ std::uint32_t addBytes(std::uint32_t a, std::uint32_t b) {
     return ((a & 0x7f7f7f7f) + (b & 0x7f7f7f7f)) ^ ((a ^ b) & 0x80808080);
 }
 
+/// Sixteen bytes at once, for the filter that adds the row above byte by byte: the compiler makes one vector
+/// instruction of each addition, on any processor that has vectors.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+
 /// Undoes one row's filter. `prior` is the row above, already undone, or zeros for the first. The rows lie
 /// apart, and the pixel to the left is kept at hand rather than read back from the row just written.
 template <int kBytes>
@@ -100,9 +104,18 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, std::uint8
                 }
             }
             return true;
-        case kUp:
-            for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(in[i] + prior[i]);
+        case kUp: {
+            std::size_t i = 0;
+            for (; i + sizeof(Bytes16) <= count; i += sizeof(Bytes16)) {
+                Bytes16 value, above;
+                std::memcpy(&value, in + i, sizeof value);
+                std::memcpy(&above, prior + i, sizeof above);
+                value += above;
+                std::memcpy(out + i, &value, sizeof value);
+            }
+            for (; i < count; ++i) out[i] = static_cast<std::uint8_t>(in[i] + prior[i]);
             return true;
+        }
         case kAverage:
             for (std::size_t i = 0; i < count; i += kBytes) {
 #pragma GCC unroll 4
@@ -124,6 +137,14 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, std::uint8
             }
             return true;
         default: return false;
+    }
+}
+
+/// Spreads a row of three bytes a pixel to four, with an opaque alpha.
+void spreadToFour(const std::uint8_t* __restrict row, std::uint8_t* __restrict out, std::size_t width) {
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint8_t pixel[4] = {row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 255};
+        std::memcpy(out + x * 4, pixel, 4);
     }
 }
 
@@ -203,13 +224,7 @@ std::optional<Pixels> readPlainPng(std::span<const std::uint8_t> file, std::vect
         for (std::size_t y = 0; y < height; ++y) {
             const std::uint8_t* in = raw + y * (rowBytes + 1);
             if (!unfilter<3>(in[0], in + 1, row, prior, rowBytes)) return std::nullopt;
-            std::uint8_t* out = buffer + y * outRow;
-            for (std::size_t x = 0; x < width; ++x) {
-                out[x * 4] = row[x * 3];
-                out[x * 4 + 1] = row[x * 3 + 1];
-                out[x * 4 + 2] = row[x * 3 + 2];
-                out[x * 4 + 3] = 255;
-            }
+            spreadToFour(row, buffer + y * outRow, width);
             std::swap(row, prior);
         }
     }

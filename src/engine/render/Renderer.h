@@ -47,6 +47,12 @@ public:
     /// `setHidden(false)`: the inspecting one notes it without counting it; the drawing ones are spared it.
     virtual bool wantsHidden() const { return false; }
     virtual void setHidden(bool) {}
+    /// Whether the renderer only paints pixels, so that draws that change no pixel in common may reach it in
+    /// another order than the tree's, and what they show need not be said: the inspecting one lists them in order.
+    virtual bool drawsInAnyOrder() const { return false; }
+    /// Whether triangles with these corners, drawn on the screen with the clip `clip`, may change a pixel: a
+    /// renderer that knows its pixels says no for those wholly outside its output or the clip.
+    virtual bool mayChange(std::span<const Vertex>, const std::optional<Rect>&) const { return true; }
 
     /// A textured quad: `corners` are the lower-left, lower-right, upper-left and upper-right in design points;
     /// `uv` is the texture's rectangle, from the top left, in 0 to 1. `rotated` turns the picture a quarter to

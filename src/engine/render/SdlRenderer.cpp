@@ -171,26 +171,50 @@ void SdlRenderer::setScissor(std::optional<Rect> box) {
     applyScissor();
 }
 
-void SdlRenderer::applyScissor() {
-    // In the window, nothing is drawn over the bars: a map larger than the screen stops at the design area.
-    const bool window = m_targets.empty();
-    if (!m_scissor && !window) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        return;
-    }
+SDL_Rect SdlRenderer::clipPixels(const std::optional<Rect>& box) const {
     const Viewport& view = viewport();
-    const Rect box = m_scissor.value_or(Rect{0, 0, kDesignWidth, kDesignHeight});
-    auto left = static_cast<int>(std::lround(view.x + box.left() * view.scale));
-    auto right = static_cast<int>(std::lround(view.x + box.right() * view.scale));
-    auto top = static_cast<int>(std::lround(view.y + (view.height - box.top()) * view.scale));
-    auto bottom = static_cast<int>(std::lround(view.y + (view.height - box.bottom()) * view.scale));
-    if (window) {
+    const Rect cut = box.value_or(Rect{0, 0, kDesignWidth, kDesignHeight});
+    auto left = static_cast<int>(std::lround(view.x + cut.left() * view.scale));
+    auto right = static_cast<int>(std::lround(view.x + cut.right() * view.scale));
+    auto top = static_cast<int>(std::lround(view.y + (view.height - cut.top()) * view.scale));
+    auto bottom = static_cast<int>(std::lround(view.y + (view.height - cut.bottom()) * view.scale));
+    if (m_targets.empty()) {
         left = std::max(left, static_cast<int>(std::lround(view.x)));
         top = std::max(top, static_cast<int>(std::lround(view.y)));
         right = std::min(right, static_cast<int>(std::lround(view.x + kDesignWidth * view.scale)));
         bottom = std::min(bottom, static_cast<int>(std::lround(view.y + kDesignHeight * view.scale)));
     }
-    const SDL_Rect clip{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+bool SdlRenderer::mayChange(std::span<const Vertex> vertices, const std::optional<Rect>& box) const {
+    if (!m_targets.empty() || vertices.empty()) return true;
+    const Viewport& view = viewport();
+    const auto place = [this](float pixel) { return m_wholePixels ? std::round(pixel) : pixel; };
+    float left = place(view.x + vertices[0].position.x * view.scale), right = left;
+    float top = place(view.y + (view.height - vertices[0].position.y) * view.scale), bottom = top;
+    for (const Vertex& vertex : vertices.subspan(1)) {
+        const float x = place(view.x + vertex.position.x * view.scale);
+        const float y = place(view.y + (view.height - vertex.position.y) * view.scale);
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    // A pixel is drawn when its centre lies inside; a centre on an edge is taken to be, and a little past one
+    // too, since the rasteriser's sums round.
+    constexpr float kSlack = 1e-3f;
+    const SDL_Rect clip = clipPixels(box);
+    return std::ceil(left - 0.5f - kSlack) < static_cast<float>(clip.x + clip.w) &&
+           std::ceil(right - 0.5f + kSlack) > static_cast<float>(clip.x) &&
+           std::ceil(top - 0.5f - kSlack) < static_cast<float>(clip.y + clip.h) &&
+           std::ceil(bottom - 0.5f + kSlack) > static_cast<float>(clip.y);
+}
+
+void SdlRenderer::applyScissor() {
+    // In the window, nothing is drawn over the bars: a map larger than the screen stops at the design area.
+    if (!m_scissor && !m_targets.empty()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect clip = clipPixels(m_scissor);
     if (clip.w == 0 || clip.h == 0) {
         // An empty clip would mean none to SDL; a pixel off screen shows nothing.
         const SDL_Rect nothing{-2, -2, 1, 1};

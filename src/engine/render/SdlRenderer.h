@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -26,6 +27,8 @@ public:
     void beginTarget(Texture* target, std::optional<Color> clear, std::uint8_t clearAlpha) override;
     void endTarget() override;
     bool takesPictures() const override { return true; }
+    bool drawsInAnyOrder() const override { return true; }
+    bool mayChange(std::span<const Vertex> vertices, const std::optional<Rect>& clip) const override;
     void takeDecodedAhead() override;
 
     /// Starts a frame on the window: black bars around the design area.
@@ -50,6 +53,8 @@ private:
     void flush();
     SDL_Texture* upload(Texture* texture);
     void applyScissor();
+    /// The pixels of the output that the clip `box` leaves; in the window, only those of the design area.
+    SDL_Rect clipPixels(const std::optional<Rect>& box) const;
     /// What the triangles are cut to, in points: the clip in force within the window or the target.
     Rect clip() const;
     const Viewport& viewport() const;

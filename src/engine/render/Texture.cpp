@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <numeric>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -32,17 +33,42 @@ constexpr std::size_t kLargestRoom = std::size_t{1} << 24;
 std::string (*pathResolver)(const std::string&) = nullptr;
 std::uint64_t filesMadeSoFar = 0;
 
+/// Whether a picture is transparent all over, and whether it is opaque all over, neither for an empty one; and
+/// the largest rectangle of it that is opaque.
+struct Cover {
+    bool clear = false;
+    bool opaque = false;
+    std::optional<Rect> area;
+};
+
+Cover coverOf(const Pixels& pixels) {
+    if (pixels.rgba.empty()) return {};
+    std::uint8_t low = 255, high = 0;
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        low = std::min(low, pixels.rgba[i]);
+        high = std::max(high, pixels.rgba[i]);
+        if (low < 255 && high > 0) return {false, false, largestOpaqueArea(pixels)};
+    }
+    if (low == 255) return {false, true, Rect{0, 0, pixels.width, pixels.height}};
+    return {high == 0, false, std::nullopt};
+}
+
 }  // namespace
 
 /// The pictures of one frame that helpers are decoding while the frame is drawn.
 struct Texture::DecodingAhead {
     std::vector<Ref<Texture>> textures;
     std::vector<std::string> paths;
+    /// The pictures by size, the largest first: the frame waits for the last to be done, so the long ones start
+    /// at once and the short ones fill in beside them.
+    std::vector<std::size_t> order;
     std::vector<std::vector<std::uint8_t>> room;
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
     std::condition_variable ready;
     std::vector<std::optional<Pixels>> decoded;
+    /// Found by the helper that decoded each picture, so that the game's thread need not look at every pixel.
+    std::vector<Cover> covers;
     std::vector<bool> done;
     std::vector<bool> handedOut;
     std::vector<std::thread> helpers;
@@ -103,23 +129,6 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     file.seekg(0);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
-}
-
-/// Whether a picture is transparent all over, and whether it is opaque all over; neither for an empty one.
-struct Cover {
-    bool clear = false;
-    bool opaque = false;
-};
-
-Cover coverOf(const Pixels& pixels) {
-    if (pixels.rgba.empty()) return {};
-    std::uint8_t low = 255, high = 0;
-    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
-        low = std::min(low, pixels.rgba[i]);
-        high = std::max(high, pixels.rgba[i]);
-        if (low < 255 && high > 0) return {};
-    }
-    return {high == 0, low == 255};
 }
 
 Pixels placeholder() {
@@ -270,9 +279,11 @@ void Texture::noteDecoded() {
     const Cover cover = coverOf(m_pixels);
     m_clear = cover.clear;
     m_opaque = cover.opaque;
-    m_opaqueArea = m_clear    ? std::nullopt
-                   : m_opaque ? std::optional{Rect{0, 0, m_pixels.width, m_pixels.height}}
-                              : largestOpaqueArea(m_pixels);
+    m_opaqueArea = cover.area;
+    noteAlpha();
+}
+
+void Texture::noteAlpha() {
     if (!m_keepsAlpha) return;
     m_alpha.resize(m_pixels.rgba.size() / 4);
     for (std::size_t i = 0; i < m_alpha.size(); ++i) m_alpha[i] = m_pixels.rgba[i * 4 + 3];
@@ -328,7 +339,14 @@ void Texture::decodeAhead(const std::vector<Texture*>& textures) {
         ahead.room.emplace_back();
         if (bytes <= kLargestRoom) ahead.room.back().reserve(bytes);
     }
+    ahead.order.resize(waiting.size());
+    std::iota(ahead.order.begin(), ahead.order.end(), std::size_t{0});
+    const auto area = [&](std::size_t i) {
+        return static_cast<std::size_t>(waiting[i]->m_width) * static_cast<std::size_t>(waiting[i]->m_height);
+    };
+    std::stable_sort(ahead.order.begin(), ahead.order.end(), [&](auto a, auto b) { return area(a) > area(b); });
     ahead.decoded.resize(waiting.size());
+    ahead.covers.resize(waiting.size());
     ahead.done.assign(waiting.size(), false);
     ahead.handedOut.assign(waiting.size(), false);
     const unsigned helpers =
@@ -336,10 +354,13 @@ void Texture::decodeAhead(const std::vector<Texture*>& textures) {
     try {
         for (unsigned i = 0; i < helpers; ++i) {
             ahead.helpers.emplace_back([&ahead] {
-                for (std::size_t next = ahead.next++; next < ahead.paths.size(); next = ahead.next++) {
+                for (std::size_t taken = ahead.next++; taken < ahead.order.size(); taken = ahead.next++) {
+                    const std::size_t next = ahead.order[taken];
                     std::optional<Pixels> pixels = loadPlain(ahead.paths[next], std::move(ahead.room[next]));
+                    const Cover cover = pixels ? coverOf(*pixels) : Cover{};
                     const std::lock_guard lock{ahead.mutex};
                     ahead.decoded[next] = std::move(pixels);
+                    ahead.covers[next] = cover;
                     ahead.done[next] = true;
                     ahead.ready.notify_all();
                 }
@@ -374,7 +395,9 @@ void Texture::finishDecodingAhead() {
     if (!decodingAhead) return;
     const std::unique_ptr<DecodingAhead> ahead = std::move(decodingAhead);
     for (std::thread& helper : ahead->helpers) helper.join();
-    for (std::size_t i = 0; i < ahead->textures.size(); ++i) ahead->textures[i]->takeDecoded(ahead->decoded[i]);
+    for (std::size_t i = 0; i < ahead->textures.size(); ++i)
+        ahead->textures[i]->takeDecoded(ahead->decoded[i], ahead->covers[i].clear, ahead->covers[i].opaque,
+                                        ahead->covers[i].area);
 }
 
 bool Texture::takeDecodedAhead() {
@@ -385,17 +408,20 @@ bool Texture::takeDecodedAhead() {
     const auto i = static_cast<std::size_t>(found - ahead.textures.begin());
     std::unique_lock lock{ahead.mutex};
     ahead.ready.wait(lock, [&] { return ahead.done[i]; });
-    return takeDecoded(ahead.decoded[i]);
+    return takeDecoded(ahead.decoded[i], ahead.covers[i].clear, ahead.covers[i].opaque, ahead.covers[i].area);
 }
 
-bool Texture::takeDecoded(std::optional<Pixels>& decoded) {
+bool Texture::takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque, std::optional<Rect> opaqueArea) {
     if (m_decoded || !decoded) return false;
     // As a decode when drawn: the same pixels the file always gives, so the generation stays.
     m_pixels = std::move(*decoded);
     decoded.reset();
     m_width = m_pixels.width;
     m_height = m_pixels.height;
-    noteDecoded();
+    m_clear = clear;
+    m_opaque = opaque;
+    m_opaqueArea = opaqueArea;
+    noteAlpha();
     m_decoded = true;
     return true;
 }

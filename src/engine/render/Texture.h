@@ -57,9 +57,12 @@ public:
     /// left, found to a few pixels when it is decoded (see Covering.h): drawn at full opacity, the picture hides what
     /// lies under it. Null until then, for a picture made in memory, and where too little of it is opaque.
     const Rect* opaqueArea() const { return m_opaqueArea ? &*m_opaqueArea : nullptr; }
-    /// The rectangles outside which the picture from the file is clear, in pixels from its top left, when the
-    /// art says them (see readShownParts); null when it does not, or for a picture made in memory.
+    /// The rectangles outside which the picture is clear, in pixels from its top left, when the art says them
+    /// of a file (see readShownParts) or the maker of a picture made in memory says them; null otherwise.
     const std::vector<Rect>* shownParts() const { return m_shown ? &*m_shown : nullptr; }
+    /// Says what of a picture made in memory shows, as the art says it of a file (a label: the lines it drew);
+    /// none of it for no rectangle. Its pixels, set again, say nothing until this is said again.
+    void setShownParts(std::vector<Rect> parts) { m_shown = std::move(parts); }
 
     /// The decoded pixels, for hit tests that look at the alpha of a picture.
     const Pixels& pixels();
@@ -117,8 +120,9 @@ public:
 private:
     void decode();
     bool takeDecodedAhead();
-    bool takeDecoded(std::optional<Pixels>& decoded);
+    bool takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque, std::optional<Rect> opaqueArea);
     void noteDecoded();
+    void noteAlpha();
 
     std::string m_path;
     std::string m_name;

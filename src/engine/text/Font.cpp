@@ -155,14 +155,15 @@ float Font::advance(char32_t character) const {
     return static_cast<float>(known->second) / m_scale;
 }
 
-void Font::drawLine(std::string_view line, Pixels& into, int x, int y) const {
-    if (line.empty()) return;
+Rect Font::drawLine(std::string_view line, Pixels& into, int x, int y) const {
+    if (line.empty()) return {};
     const std::string text(line);
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(m_face), text.c_str(), {255, 255, 255, 255});
-    if (!drawn) return;
+    if (!drawn) return {};
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
-    if (!surface) return;
+    if (!surface) return {};
+    const Rect changed = Rect{x, y, surface->w, surface->h}.intersection(Rect{0, 0, into.width, into.height});
     for (int row = 0; row < surface->h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= into.height) continue;
@@ -177,6 +178,7 @@ void Font::drawLine(std::string_view line, Pixels& into, int x, int y) const {
         }
     }
     SDL_FreeSurface(surface);
+    return changed;
 }
 
 }  // namespace engine

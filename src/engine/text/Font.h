@@ -32,8 +32,9 @@ public:
     float advance(char32_t character) const;
     int lineHeightInPixels() const { return m_lineSkip; }
     int widthInPixels(std::string_view line) const;
-    /// Draws a line in white, its top-left corner at (x, y) pixels from the top left of the picture.
-    void drawLine(std::string_view line, Pixels& into, int x, int y) const;
+    /// Draws a line in white, its top-left corner at (x, y) pixels from the top left of the picture. Gives the
+    /// rectangle of the picture, in pixels from its top left, outside which it changed nothing.
+    Rect drawLine(std::string_view line, Pixels& into, int x, int y) const;
 
 private:
     Font(void* face, float scale);

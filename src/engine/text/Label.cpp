@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/render/ContentScale.h"
 #include "engine/render/Renderer.h"
@@ -112,18 +114,34 @@ void Label::rasterise() {
     int y = 0;
     if (m_verticalAlign == TextVerticalAlign::centre) y = (pixels.height - textHeight) / 2;
     if (m_verticalAlign == TextVerticalAlign::bottom) y = pixels.height - textHeight;
+    // What the lines changed, and a pixel round it, as a picture from the art says what of it shows.
+    std::optional<Rect> drawn;
     for (std::size_t i = 0; i < m_lines.size(); ++i, y += lineHeight) {
         if (y + lineHeight <= 0 || y >= pixels.height) continue;
         int x = 0;
         if (m_align == TextAlign::centre) x = (pixels.width - m_lineWidths[i]) / 2;
         if (m_align == TextAlign::right) x = pixels.width - m_lineWidths[i];
-        m_font->drawLine(m_lines[i], pixels, x, y);
+        const Rect line = m_font->drawLine(m_lines[i], pixels, x, y);
+        if (line.isEmpty()) continue;
+        const Rect ringed{line.left() - 1, line.bottom() - 1, line.size.width + 2, line.size.height + 2};
+        if (drawn) {
+            const float left = std::min(drawn->left(), ringed.left()),
+                        bottom = std::min(drawn->bottom(), ringed.bottom());
+            drawn = Rect{left, bottom, std::max(drawn->right(), ringed.right()) - left,
+                         std::max(drawn->top(), ringed.top()) - bottom};
+        } else {
+            drawn = ringed;
+        }
     }
+    const Rect whole{0, 0, pixels.width, pixels.height};
     if (m_texture) {
         m_texture->setPixels(std::move(pixels));
     } else {
         m_texture = Texture::createWithPixels(std::move(pixels));
     }
+    std::vector<Rect> shown;
+    if (drawn) shown.push_back(drawn->intersection(whole));
+    m_texture->setShownParts(std::move(shown));
 }
 
 void Label::draw(Renderer& renderer, const Transform& toWorld) {

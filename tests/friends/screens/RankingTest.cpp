@@ -31,8 +31,7 @@ protected:
         }
         return rows;
     }
-    /// An answer with so many rows in the first tab and none in the others.
-    static std::string longAnswer(int rows) {
+    static std::string rowsOf(int rows) {
         std::string list;
         for (int i = 1; i <= rows; ++i) {
             if (!list.empty()) list += ",";
@@ -40,10 +39,33 @@ protected:
                     std::to_string(i) + R"(","total":)" + std::to_string(1000 * (rows - i)) +
                     R"(,"tensei":1,"sex":"m","itemid":1,"fitemid":101})";
         }
+        return "[" + list + "]";
+    }
+    static constexpr auto kOwnLife = R"("mylifeinfo":{"name":"じぶん","total":5,"tensei":1,"pastlifetotal":77,)"
+                                     R"("rankall":0,"rankalltotalmoney":4,"sex":"f","itemid":1,"fitemid":101})";
+    /// An answer with so many rows in the first tab and none in the others.
+    static std::string longAnswer(int rows) {
         return R"({"status":"OK","allcount":)" + std::to_string(rows) +
-               R"(,"mycount":0,"friendcount":0,"alltenseicount":0,"alltotalmoneycount":0,)" +
-               R"("mylifeinfo":{"name":"じぶん","total":5,"tensei":1,"pastlifetotal":77,"rankall":0,)" +
-               R"("rankalltotalmoney":4,"sex":"f","itemid":1,"fitemid":101},"allranking":[)" + list + "]}";
+               R"(,"mycount":0,"friendcount":0,"alltenseicount":0,"alltotalmoneycount":0,)" + kOwnLife +
+               R"(,"allranking":)" + rowsOf(rows) + "}";
+    }
+    /// An answer with so many rows in each of the five tabs.
+    static std::string everyTabAnswer(int rows) {
+        std::string answer = R"({"status":"OK",)" + std::string(kOwnLife);
+        for (const char* tab : {"all", "my", "friend", "alltensei", "alltotalmoney"}) {
+            answer += std::string(R"(,")") + tab + R"(count":)" + std::to_string(rows) + R"(,")" + tab +
+                      R"(ranking":)" + rowsOf(rows);
+        }
+        return answer + "}";
+    }
+    /// Opens the ranking and lets frames pass only until its answer has come.
+    VQRankingLayer* openUntilAnswered() {
+        auto* menu = VQAvatarLayer::getInstance();
+        if (!menu->getParent()) scene->addChild(menu);
+        auto* ranking = VQRankingLayer::create();
+        menu->addLayer(ranking);
+        for (int i = 0; i < 60 && ranking->getBuiltRowCount() == 0; ++i) frames(1);
+        return ranking;
     }
 };
 
@@ -155,6 +177,33 @@ TEST_F(Ranking, ALongRankingKeepsSevenRowsAttachedWhereverItIsScrolled) {
     run(1.5f);
     EXPECT_EQ(ranking->getWindowStart(), 0);
     EXPECT_EQ(attached(ranking), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Ranking, TheShownTabIsBuiltWithTheAnswerAndTheOthersInTheFramesAfter) {
+    playAs(join("あん"));
+    overrides["/getRanking.api"] = [](const Sent&) { return everyTabAnswer(40); };
+    auto* ranking = openUntilAnswered();
+    EXPECT_EQ(ranking->getBuiltRowCount(), 41u) << "the first tab's own row and list, and no other tab's";
+    frames(6);
+    EXPECT_EQ(ranking->getBuiltRowCount(), 5 * 41u);
+    EXPECT_EQ(ranking->getCells().size(), 41u);
+    EXPECT_EQ(attached(ranking), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Ranking, ATabChosenBeforeItsRowsAreBuiltShowsThemAll) {
+    playAs(join("あん"));
+    overrides["/getRanking.api"] = [](const Sent&) { return everyTabAnswer(40); };
+    auto* ranking = openUntilAnswered();
+    ASSERT_EQ(ranking->getBuiltRowCount(), 41u);
+    ranking->changeTab("5");
+    EXPECT_EQ(ranking->getBuiltRowCount(), 5 * 41u);
+    const auto rows = ranking->getCells();
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_EQ(rows[0]->getData()->getPastLifeTotal(), 77) << "the own row first";
+    EXPECT_EQ(rows[40]->getIndex(), 40);
+    EXPECT_EQ(attached(ranking), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    frames(6);
+    EXPECT_EQ(ranking->getBuiltRowCount(), 5 * 41u) << "no row is built twice";
 }
 
 TEST_F(Ranking, AFailedAnswerLeavesTheTabsWithNoList) {
