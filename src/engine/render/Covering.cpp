@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/ContentScale.h"
@@ -78,6 +79,11 @@ std::optional<Rect> largestOpaqueArea(const Pixels& pixels) {
     if (across < kFewestSquares || down < kFewestSquares || pixels.rgba.size() < pixels.byteCount()) {
         return std::nullopt;
     }
+    // A picture too small to hold a place worth looking under, drawn at its own size, is not searched.
+    const float scale = contentScaleFactor();
+    if (static_cast<float>(pixels.width) * static_cast<float>(pixels.height) < kLeastPlace * scale * scale) {
+        return std::nullopt;
+    }
     // Row of squares by row, the run of opaque squares up to it in each column, and the largest rectangle that the
     // runs of the row hold, found with a stack of rising runs.
     std::vector<int> runs(static_cast<std::size_t>(across), 0);
@@ -86,13 +92,23 @@ std::optional<Rect> largestOpaqueArea(const Pixels& pixels) {
     rising.reserve(static_cast<std::size_t>(across) + 1);
     long best = 0;
     Rect found;
+    // The pixels of a row of squares, anded together down its rows a whole pixel at a time, so that the loop runs
+    // over plain words; a square is opaque where the alpha of its four anded pixels is.
+    const std::size_t wide = static_cast<std::size_t>(across) * kSquare;
+    std::vector<std::uint32_t> anded(wide);
+    std::vector<std::uint32_t> line(wide);
     for (int row = 0; row < down; ++row) {
-        std::fill(opaque.begin(), opaque.end(), std::uint8_t{255});
-        for (int y = row * kSquare; y < (row + 1) * kSquare; ++y) {
-            const std::uint8_t* alpha = &pixels.rgba[pixels.offsetOf(0, y)] + 3;
-            for (std::size_t square = 0; square < opaque.size(); ++square, alpha += 4 * kSquare) {
-                opaque[square] &= alpha[0] & alpha[4] & alpha[8] & alpha[12];
-            }
+        std::memcpy(anded.data(), &pixels.rgba[pixels.offsetOf(0, row * kSquare)], wide * 4);
+        for (int y = row * kSquare + 1; y < (row + 1) * kSquare; ++y) {
+            std::memcpy(line.data(), &pixels.rgba[pixels.offsetOf(0, y)], wide * 4);
+            for (std::size_t x = 0; x < wide; ++x) anded[x] &= line[x];
+        }
+        for (std::size_t square = 0; square < opaque.size(); ++square) {
+            const std::uint32_t* four = &anded[square * kSquare];
+            std::uint8_t alpha[4];
+            const std::uint32_t all = four[0] & four[1] & four[2] & four[3];
+            std::memcpy(alpha, &all, 4);
+            opaque[square] = alpha[3];
         }
         for (std::size_t square = 0; square < opaque.size(); ++square) {
             runs[square] = opaque[square] == 255 ? runs[square] + 1 : 0;
