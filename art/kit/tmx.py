@@ -14,11 +14,15 @@ from .palette import WHITE, mix, style
 from .pictures import Picture
 from .trim import parts_text, shown_parts
 
+# A map draws its tiles over one another, and the more closely their bands follow a diamond, the fewer pixels
+# the ground covers twice: a band of a tile costs less than one of a picture.
+TILE_QUAD_COST = 150
+
 
 def tile_shapes(tiles):
     """The <tile> elements that say what of each tile shows: `shows`, rectangles "x,y,w,h" in pixels from the
     tile's top left joined by ";", outside which the tile is clear (empty for a tile clear all over)."""
-    return [f'  <tile id="{i}"><properties><property name="shows" value="{parts_text(shown_parts(tile.render()))}"/>'
+    return [f'  <tile id="{i}"><properties><property name="shows" value="{parts_text(shown_parts(tile.render(), TILE_QUAD_COST))}"/>'
             "</properties></tile>" for i, tile in enumerate(tiles)]
 
 

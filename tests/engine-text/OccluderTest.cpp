@@ -22,6 +22,7 @@ using mirufo::test::filled;
 using mirufo::test::kBlue;
 using mirufo::test::kRed;
 using mirufo::test::Painter;
+using mirufo::test::place;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
@@ -43,13 +44,6 @@ protected:
         return texture;
     }
 
-    static Sprite* place(Node* parent, Texture* texture, Point centre) {
-        Sprite* sprite = Sprite::createWithTexture(texture);
-        sprite->setPosition(centre);
-        parent->addChild(sprite);
-        return sprite;
-    }
-
     /// The board under a screen and a button on the screen: what lies under `back` is hidden when it covers.
     Ref<Node> screenOver(Sprite*& back, Texture* backPicture) {
         Ref<Node> root = Node::create();
@@ -68,38 +62,42 @@ protected:
     mirufo::test::TemporaryFolder folder;
 };
 
+/// How much of what lies under the back it hides: all, all but a sliver at the edges of the screen (it then
+/// hides as any opaque window does, see CoveringTest), or nothing.
+enum class Hides { all, nearlyAll, nothing };
+
 struct Case {
     std::string what;
     std::function<void(Sprite* back)> change;
-    bool hides;
+    Hides hides;
 };
 
 TEST_F(OccluderTest, AnOpaqueUnclippedStraightPictureOverTheWholeScreenHidesWhatLiesUnder) {
     const double back = 1, button = 48.0 * 32 / (480 * 320), under = 1 + 100.0 * 100 / (480 * 320);
     const std::vector<Case> cases = {
-        {"as it is", [](Sprite*) {}, true},
+        {"as it is", [](Sprite*) {}, Hides::all},
         {"tinted",
          [](Sprite* sprite) {
              sprite->setColor({200, 180, 255});
          },
-         true},
-        {"turned half round", [](Sprite* sprite) { sprite->setRotation(180); }, true},
+         Hides::all},
+        {"turned half round", [](Sprite* sprite) { sprite->setRotation(180); }, Hides::all},
         {"turned and larger",
          [](Sprite* sprite) {
              sprite->setRotation(10);
              sprite->setScale(2);
          },
-         true},
-        {"larger than the screen", [](Sprite* sprite) { sprite->setScale(1.5f); }, true},
-        {"fading", [](Sprite* sprite) { sprite->setOpacity(254); }, false},
-        {"a little smaller than the screen", [](Sprite* sprite) { sprite->setScale(0.99f); }, false},
+         Hides::all},
+        {"larger than the screen", [](Sprite* sprite) { sprite->setScale(1.5f); }, Hides::all},
+        {"fading", [](Sprite* sprite) { sprite->setOpacity(254); }, Hides::nothing},
+        {"a little smaller than the screen", [](Sprite* sprite) { sprite->setScale(0.99f); }, Hides::nearlyAll},
         {"moved a point aside",
          [](Sprite* sprite) {
              sprite->setPosition({241, 160});
          },
-         false},
-        {"turned a little", [](Sprite* sprite) { sprite->setRotation(1); }, false},
-        {"hidden", [](Sprite* sprite) { sprite->setVisible(false); }, false},
+         Hides::nearlyAll},
+        {"turned a little", [](Sprite* sprite) { sprite->setRotation(1); }, Hides::nothing},
+        {"hidden", [](Sprite* sprite) { sprite->setVisible(false); }, Hides::nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +109,7 @@ TEST_F(OccluderTest, AnOpaqueUnclippedStraightPictureOverTheWholeScreenHidesWhat
         const Pixels seen = drawn(root, true, occluded);
         // SDL's software rasteriser draws the slivers beside a quad turned off the axes a pixel apart now and
         // then from one frame to the next; straight quads it draws the same every time.
-        if (c.hides || cover->getRotation() == 0) {
+        if (c.hides != Hides::nothing || cover->getRotation() == 0) {
             EXPECT_TRUE(seen.rgba == expected.rgba) << "the frame changed";
         }
         const double shown = cover->isVisible()
@@ -119,15 +117,20 @@ TEST_F(OccluderTest, AnOpaqueUnclippedStraightPictureOverTheWholeScreenHidesWhat
                                        cover->boundingBox().intersection({0, 0, 480, 320}).size.height / (480 * 320)
                                  : 0;
         EXPECT_NEAR(straight.screens, under + shown + button, 0.02);
-        EXPECT_NEAR(occluded.screens, c.hides ? back + button : straight.screens, c.hides ? 1e-4 : 0.02);
+        switch (c.hides) {
+            case Hides::all: EXPECT_NEAR(occluded.screens, back + button, 1e-4); break;
+            case Hides::nearlyAll: EXPECT_NEAR(occluded.screens, shown + button, 0.05); break;
+            case Hides::nothing: EXPECT_NEAR(occluded.screens, straight.screens, 0.02); break;
+        }
     }
 }
 
-TEST_F(OccluderTest, APictureHidesOnlyOnceItIsKnownToBeOpaqueAllOver) {
+TEST_F(OccluderTest, APictureHidesTheWholeScreenOnlyOnceItIsKnownToBeOpaqueAllOver) {
     struct Back {
         std::string what;
         std::function<Texture*()> make;
-        bool hides;
+        /// Whether it hides what lies under its opaque part, as a window does, though not the whole screen.
+        bool hidesPart;
     };
     const std::vector<Back> backs = {
         {"not decoded yet", [&] { return picture("waiting.png", 480, 320, kRed, false); }, false},
@@ -140,7 +143,7 @@ TEST_F(OccluderTest, APictureHidesOnlyOnceItIsKnownToBeOpaqueAllOver) {
              texture->pixels();
              return texture;
          },
-         false},
+         true},
         {"made in memory", [] { return Texture::createWithPixels(filled(960, 640, kRed)); }, false},
     };
     for (const Back& b : backs) {
@@ -150,8 +153,14 @@ TEST_F(OccluderTest, APictureHidesOnlyOnceItIsKnownToBeOpaqueAllOver) {
         // Drawn once, each picture is decoded and known.
         Renderer::Counts straight, occluded;
         drawn(root, true, occluded);
-        drawn(root, false, straight);
-        EXPECT_NEAR(occluded.screens, straight.screens, 1e-4);
+        const Pixels expected = drawn(root, false, straight);
+        if (b.hidesPart) {
+            EXPECT_TRUE(drawn(root, true, occluded).rgba == expected.rgba) << "the frame changed";
+            EXPECT_LT(occluded.screens, straight.screens - 0.3);
+            EXPECT_GT(occluded.screens, 1.3);
+        } else {
+            EXPECT_NEAR(occluded.screens, straight.screens, 1e-4);
+        }
     }
 }
 
@@ -166,7 +175,8 @@ TEST_F(OccluderTest, AClipThatLeavesPartOfTheScreenOutKeepsWhatLiesUnderTheBack)
     Renderer::Counts straight, occluded;
     const Pixels expected = drawn(root, false, straight);
     EXPECT_TRUE(drawn(root, true, occluded).rgba == expected.rgba);
-    EXPECT_NEAR(occluded.screens, 1.75, 1e-4);
+    // The list's part of the screen is the back's; the board still shows above and below it, 40 points each.
+    EXPECT_NEAR(occluded.screens, 0.75 + 2 * 480.0 * 40 / (480 * 320), 0.01);
 }
 
 TEST_F(OccluderTest, ThePictureDrawnIntoAnotherMidFrameKeepsItsPlaceInTheOrder) {

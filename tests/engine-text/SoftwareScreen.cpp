@@ -82,6 +82,13 @@ void Placement::apply(engine::Sprite& sprite) const {
     sprite.setFlipX(flip);
 }
 
+engine::Sprite* place(engine::Node* parent, engine::Texture* texture, engine::Point centre) {
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setPosition(centre);
+    parent->addChild(sprite);
+    return sprite;
+}
+
 void writePng(const std::string& path, const engine::Pixels& pixels) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height,

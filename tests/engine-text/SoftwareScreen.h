@@ -98,6 +98,9 @@ struct Placement {
     void apply(engine::Sprite& sprite) const;
 };
 
+/// A sprite of the texture at `centre`, added to `parent`.
+engine::Sprite* place(engine::Node* parent, engine::Texture* texture, engine::Point centre);
+
 /// Writes pixels as a PNG file, for pictures that a test needs on disk.
 void writePng(const std::string& path, const engine::Pixels& pixels);
 /// A picture of one colour.

@@ -81,7 +81,7 @@ void Occluder::pass() {
             const Held& held = m_held[i];
             if (held.kind == Kind::draw) {
                 const auto vertices = std::span{m_vertices}.subspan(held.first, held.count);
-                if (m_to->mayChange(vertices, clip)) m_batcher.add(i, held.texture, vertices);
+                if (held.count > 0 && m_to->mayChange(vertices, clip)) m_batcher.add(i, held.texture, vertices);
             } else if (held.kind == Kind::scissor && held.box != clip) {
                 m_batcher.cut(i);
                 clip = held.box;
@@ -96,10 +96,7 @@ void Occluder::pass() {
 
 void Occluder::send(const Held& held) {
     switch (held.kind) {
-        case Kind::draw:
-            m_to->drawTriangles(held.texture, std::span{m_vertices}.subspan(held.first, held.count),
-                                std::span{m_indices}.subspan(held.firstIndex, held.indexCount));
-            break;
+        case Kind::draw: passDraw(held); break;
         case Kind::scissor: m_to->setScissor(held.box); break;
         case Kind::annotation: m_to->annotate(held.content, m_names[held.first]); break;
     }
@@ -118,7 +115,9 @@ void Occluder::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
         if (said) m_held.pop_back();
         if (m_to->wantsHidden()) {
             m_to->setHidden(true);
+            m_allHidden = true;
             pass();
+            m_allHidden = false;
             m_to->setHidden(false);
         }
         if (said) std::swap(m_names[said->first], m_names.front());
@@ -130,9 +129,7 @@ void Occluder::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
             hold(*said);
         }
     }
-    hold({Kind::draw, texture, m_vertices.size(), vertices.size(), m_indices.size(), indices.size()});
-    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
-    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+    holdDraw(texture, vertices, indices);
 }
 
 void Occluder::setScissor(std::optional<Rect> box) {

@@ -18,6 +18,9 @@ namespace engine {
 /// hidden nodes are visited as before, their actions and timers run, and a picture drawn into another picture is drawn
 /// at once. A picture is known to be opaque once it is decoded, so the first frame that shows it still draws what lies
 /// under it. A renderer that draws in any order is given the draws in batches of one texture (see Batcher).
+///
+/// Short of the whole screen, an opaque quad that lines up with the axes hides what lies wholly under it, and cuts
+/// around itself the quads partly under it where that leaves their pixels as they were (see Covering.h).
 class Occluder final : public Renderer {
 public:
     /// Starts a frame for `renderer`; `finish` hands it all that shows.
@@ -41,17 +44,29 @@ public:
 
 private:
     enum class Kind { draw, scissor, annotation };
+    struct Range {
+        std::size_t first = 0, count = 0, firstIndex = 0, indexCount = 0;
+    };
     /// One call held back; the vertices, indices and names lie in the pools, which keep their room from frame
-    /// to frame.
+    /// to frame. A draw keeps the clip in force as its box, and where it can show; once opaque quads drawn later
+    /// hide some or all of it, it is `cut`, its triangles are what is left to draw, and `whole` is what was drawn.
     struct Held {
         Kind kind;
         Texture* texture = nullptr;
         std::size_t first = 0, count = 0, firstIndex = 0, indexCount = 0;
         std::optional<Rect> box;
         Content content = Content::picture;
+        Rect shows;
+        Range whole;
+        bool cut = false;
     };
 
     void hold(Held held) { m_held.push_back(held); }
+    /// Holds a draw, and leaves out of what came before it what its opaque quads hide (Covering.cpp).
+    void holdDraw(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void hideUnder(std::size_t at);
+    void cutUnder(Held& under, std::span<const Rect> places);
+    void passDraw(const Held& held);
     void forget();
     void pass();
     void send(const Held& held);
@@ -64,6 +79,9 @@ private:
     std::vector<int> m_indices;
     std::vector<std::string> m_names;
     std::size_t m_namesUsed = 0;
+    std::vector<Vertex> m_pieces;
+    /// Whether what is being passed on is all hidden under an opaque screen.
+    bool m_allHidden = false;
     Batcher m_batcher;
 };
 

@@ -17,6 +17,7 @@
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/Covering.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/ShownParts.h"
 
@@ -32,10 +33,12 @@ constexpr std::size_t kLargestRoom = std::size_t{1} << 24;
 std::string (*pathResolver)(const std::string&) = nullptr;
 std::uint64_t filesMadeSoFar = 0;
 
-/// Whether a picture is transparent all over, and whether it is opaque all over; neither for an empty one.
+/// Whether a picture is transparent all over, and whether it is opaque all over, neither for an empty one; and
+/// the largest rectangle of it that is opaque.
 struct Cover {
     bool clear = false;
     bool opaque = false;
+    std::optional<Rect> area;
 };
 
 Cover coverOf(const Pixels& pixels) {
@@ -44,9 +47,10 @@ Cover coverOf(const Pixels& pixels) {
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
         low = std::min(low, pixels.rgba[i]);
         high = std::max(high, pixels.rgba[i]);
-        if (low < 255 && high > 0) return {};
+        if (low < 255 && high > 0) return {false, false, largestOpaqueArea(pixels)};
     }
-    return {high == 0, low == 255};
+    if (low == 255) return {false, true, Rect{0, 0, pixels.width, pixels.height}};
+    return {high == 0, false, std::nullopt};
 }
 
 }  // namespace
@@ -228,6 +232,7 @@ const Pixels& Texture::pixels() {
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
     m_shown.reset();
+    m_opaqueArea.reset();
     m_clear = false;
     m_opaque = false;
     m_width = m_pixels.width;
@@ -274,6 +279,7 @@ void Texture::noteDecoded() {
     const Cover cover = coverOf(m_pixels);
     m_clear = cover.clear;
     m_opaque = cover.opaque;
+    m_opaqueArea = cover.area;
     noteAlpha();
 }
 
@@ -390,7 +396,8 @@ void Texture::finishDecodingAhead() {
     const std::unique_ptr<DecodingAhead> ahead = std::move(decodingAhead);
     for (std::thread& helper : ahead->helpers) helper.join();
     for (std::size_t i = 0; i < ahead->textures.size(); ++i)
-        ahead->textures[i]->takeDecoded(ahead->decoded[i], ahead->covers[i].clear, ahead->covers[i].opaque);
+        ahead->textures[i]->takeDecoded(ahead->decoded[i], ahead->covers[i].clear, ahead->covers[i].opaque,
+                                        ahead->covers[i].area);
 }
 
 bool Texture::takeDecodedAhead() {
@@ -401,10 +408,10 @@ bool Texture::takeDecodedAhead() {
     const auto i = static_cast<std::size_t>(found - ahead.textures.begin());
     std::unique_lock lock{ahead.mutex};
     ahead.ready.wait(lock, [&] { return ahead.done[i]; });
-    return takeDecoded(ahead.decoded[i], ahead.covers[i].clear, ahead.covers[i].opaque);
+    return takeDecoded(ahead.decoded[i], ahead.covers[i].clear, ahead.covers[i].opaque, ahead.covers[i].area);
 }
 
-bool Texture::takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque) {
+bool Texture::takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque, std::optional<Rect> opaqueArea) {
     if (m_decoded || !decoded) return false;
     // As a decode when drawn: the same pixels the file always gives, so the generation stays.
     m_pixels = std::move(*decoded);
@@ -413,6 +420,7 @@ bool Texture::takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaqu
     m_height = m_pixels.height;
     m_clear = clear;
     m_opaque = opaque;
+    m_opaqueArea = opaqueArea;
     noteAlpha();
     m_decoded = true;
     return true;

@@ -53,6 +53,10 @@ public:
     /// Whether the picture from the file, once decoded, is opaque all over: drawn at full opacity, it hides
     /// whatever lies under it. False until it is decoded.
     bool isOpaque() const { return m_opaque; }
+    /// The largest upright rectangle of the picture from the file that is opaque all over, in pixels from its top
+    /// left, found to a few pixels when it is decoded (see Covering.h): drawn at full opacity, the picture hides what
+    /// lies under it. Null until then, for a picture made in memory, and where too little of it is opaque.
+    const Rect* opaqueArea() const { return m_opaqueArea ? &*m_opaqueArea : nullptr; }
     /// The rectangles outside which the picture is clear, in pixels from its top left, when the art says them
     /// of a file (see readShownParts) or the maker of a picture made in memory says them; null otherwise.
     const std::vector<Rect>* shownParts() const { return m_shown ? &*m_shown : nullptr; }
@@ -116,7 +120,7 @@ public:
 private:
     void decode();
     bool takeDecodedAhead();
-    bool takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque);
+    bool takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque, std::optional<Rect> opaqueArea);
     void noteDecoded();
     void noteAlpha();
 
@@ -131,6 +135,7 @@ private:
     std::vector<std::uint8_t> m_alpha;
     bool m_decoded = false;
     std::optional<std::vector<Rect>> m_shown;
+    std::optional<Rect> m_opaqueArea;
     Pixels m_pixels;
     Device m_device;
     std::uint64_t m_generation = 1;

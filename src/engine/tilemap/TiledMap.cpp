@@ -1,6 +1,7 @@
 #include "engine/tilemap/TiledMap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::uint32_t kFlipBits = 0xe0000000;
 constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+/// The most parts of a tile that are drawn, as many as a picture's shown parts can be.
+constexpr std::size_t kMostParts = 64;
 
 }  // namespace
 
@@ -148,6 +151,8 @@ void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
     const std::uint8_t alpha = getDisplayedOpacity();
     const bool upright = toWorld.a == 1 && toWorld.d == 1 && toWorld.b == 0 && toWorld.c == 0;
     const int width = grid.width, height = grid.height;
+    std::array<Vertex, 4 * kMostParts> vertices;
+    std::array<int, 6 * kMostParts> indices{};
     // Nearer cells (larger column + row) lie lower and are drawn later, so that tall tiles overlap rightly.
     for (int diagonal = 0; diagonal <= width + height - 2; ++diagonal) {
         const float top = tile.height / 2 * static_cast<float>(2 * height - diagonal - 2) + tile.height;
@@ -186,20 +191,27 @@ void TiledLayer::draw(Renderer& renderer, const Transform& toWorld) {
             const Rect whole{0, 0, static_cast<float>(tileset->tileWidth), tileHigh};
             const std::span<const Rect> parts =
                 upright ? std::span<const Rect>{m_map->partsOf(*tileset, local)} : std::span<const Rect>{&whole, 1};
+            // A tile's parts go in one call: the frame holds, and looks under, one draw a tile, not one a band.
+            std::size_t count = 0;
             for (const Rect& part : parts) {
+                if (count == kMostParts) break;
                 const Point low = corner + Point{part.left() / scale, (tileHigh - part.top()) / scale};
                 const Point high = corner + Point{part.right() / scale, (tileHigh - part.bottom()) / scale};
                 const float left = texelEdge(static_cast<float>(x) + part.left(), pixelsWide);
                 const float right = texelEdge(static_cast<float>(x) + part.right(), pixelsWide);
                 const float upper = texelEdge(static_cast<float>(y) + part.bottom(), pixelsHigh);
                 const float lower = texelEdge(static_cast<float>(y) + part.top(), pixelsHigh);
-                const Vertex corners[4] = {
-                    {toWorld.apply(low), left, lower, color.r, color.g, color.b, alpha},
-                    {toWorld.apply(Point{high.x, low.y}), right, lower, color.r, color.g, color.b, alpha},
-                    {toWorld.apply(Point{low.x, high.y}), left, upper, color.r, color.g, color.b, alpha},
-                    {toWorld.apply(high), right, upper, color.r, color.g, color.b, alpha},
-                };
-                renderer.drawTriangles(texture, corners, kQuad);
+                Vertex* corners = &vertices[4 * count];
+                corners[0] = {toWorld.apply(low), left, lower, color.r, color.g, color.b, alpha};
+                corners[1] = {toWorld.apply(Point{high.x, low.y}), right, lower, color.r, color.g, color.b, alpha};
+                corners[2] = {toWorld.apply(Point{low.x, high.y}), left, upper, color.r, color.g, color.b, alpha};
+                corners[3] = {toWorld.apply(high), right, upper, color.r, color.g, color.b, alpha};
+                for (std::size_t i = 0; i < 6; ++i) indices[6 * count + i] = static_cast<int>(4 * count) + kQuad[i];
+                ++count;
+            }
+            if (count > 0) {
+                renderer.drawTriangles(texture, std::span{vertices.data(), 4 * count},
+                                       std::span{indices.data(), 6 * count});
             }
         }
     }
