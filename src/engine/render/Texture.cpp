@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
@@ -57,6 +58,8 @@ struct Texture::DecodingAhead {
     std::string path;
     std::vector<std::uint8_t> room;
     std::size_t area = 0;
+    /// A frame is waiting to draw it: it goes before any picture that was only made.
+    bool wanted = false;
     State state = State::waiting;
     std::optional<Pixels> decoded;
     /// Found by the helper that decoded the picture, so that the game's thread need not look at every pixel.
@@ -186,10 +189,12 @@ void decodeForever(Helpers& pool) {
     std::unique_lock lock{pool.mutex};
     for (;;) {
         pool.work.wait(lock, [&] { return !pool.waiting.empty(); });
-        // The largest first: a frame waits for the last to be done, so the long ones start at once and the short
-        // ones fill in beside them.
-        const auto largest = std::max_element(pool.waiting.begin(), pool.waiting.end(),
-                                              [](const auto& a, const auto& b) { return a->area < b->area; });
+        // What a frame waits for first, and the largest first: a frame waits for the last to be done, so the long
+        // ones start at once and the short ones fill in beside them.
+        const auto largest =
+            std::max_element(pool.waiting.begin(), pool.waiting.end(), [](const auto& a, const auto& b) {
+                return std::pair{a->wanted, a->area} < std::pair{b->wanted, b->area};
+            });
         const std::shared_ptr<Texture::DecodingAhead> job = *largest;
         pool.waiting.erase(largest);
         job->state = Texture::DecodingAhead::State::decoding;
@@ -432,6 +437,8 @@ void Texture::decodeAhead(const std::vector<Texture*>& textures) {
         const auto found =
             std::find_if(aheads().begin(), aheads().end(), [&](const Ahead& a) { return a.texture == texture; });
         found->wanted = true;
+        const std::lock_guard lock{helpers().mutex};
+        found->job->wanted = true;
     }
 }
 
