@@ -309,6 +309,51 @@ TEST(PngReader, PicturesDecodedAheadAreThoseDecodedWhenDrawn) {
     EXPECT_TRUE(textures[1]->pixels().rgba == generalDecoding(fileBytes(files[1]))->rgba);
 }
 
+TEST(PngReader, WhileFramesAreDrawnAPictureStartsDecodingWhenItIsMade) {
+    setContentScaleFactor(2);
+    const std::string back = art("staff_frame.png"), cars = art("main_carsheet.png");
+    // No frame drawn (the headless game): pictures wait to be drawn, as ever.
+    Texture::frameEnded(false);
+    Ref<Texture> unseen = Texture::createWithFile(back);
+    EXPECT_EQ(Texture::picturesDecodingAhead(), 0U);
+    unseen = nullptr;
+
+    // A frame drawn: a picture made after it is being decoded already when the next frame draws it, even alone.
+    Texture::frameEnded(true);
+    Ref<Texture> drawn = Texture::createWithFile(back);
+    EXPECT_EQ(Texture::picturesDecodingAhead(), 1U);
+    Texture::decodeAhead({drawn.get()});
+    EXPECT_EQ(Texture::nextDecodedAhead(), drawn.get());
+    EXPECT_EQ(Texture::nextDecodedAhead(), nullptr);
+    Texture::finishDecodingAhead();
+    EXPECT_EQ(Texture::picturesDecodingAhead(), 0U);
+    ASSERT_TRUE(drawn->hasPixels());
+    EXPECT_TRUE(drawn->isOpaque());
+    EXPECT_TRUE(drawn->pixels().rgba == generalDecoding(fileBytes(back))->rgba);
+
+    // Drawn without the frame's look ahead, it takes the helper's decode too.
+    Ref<Texture> sheet = Texture::createWithFile(cars);
+    EXPECT_TRUE(sheet->pixels().rgba == generalDecoding(fileBytes(cars))->rgba);
+    EXPECT_FALSE(sheet->isOpaque());
+    EXPECT_EQ(Texture::picturesDecodingAhead(), 0U);
+
+    // Made and never drawn (a page kept hidden): its decoded copy goes once the next frame has ended too, and
+    // nothing is left decoded.
+    Ref<Texture> hidden = Texture::createWithFile(cars);
+    Texture::frameEnded(true);
+    EXPECT_EQ(Texture::picturesDecodingAhead(), 1U);
+    Texture::frameEnded(true);
+    EXPECT_EQ(Texture::picturesDecodingAhead(), 0U);
+    EXPECT_FALSE(hidden->hasPixels());
+    EXPECT_TRUE(hidden->pixels().rgba == generalDecoding(fileBytes(cars))->rgba);
+
+    // Let go while a helper may still be at it: the helper's work is let go with it.
+    for (int i = 0; i < 8; ++i) Ref<Texture>{Texture::createWithFile(i % 2 ? back : cars)};
+    Object::endFrame();
+    EXPECT_EQ(Texture::picturesDecodingAhead(), 0U);
+    Texture::frameEnded(false);
+}
+
 TEST(PngReader, APictureClearAllOverIsNeverTakenToTheDevice) {
     setContentScaleFactor(2);
     mirufo::test::TemporaryFolder folder;

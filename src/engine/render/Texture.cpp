@@ -10,10 +10,10 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <numeric>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
@@ -55,28 +55,22 @@ Cover coverOf(const Pixels& pixels) {
 
 }  // namespace
 
-/// The pictures of one frame that helpers are decoding while the frame is drawn.
+/// One picture that a helper decodes: what the helper reads and fills. The texture itself stays with the game's
+/// thread, which alone looks at it.
 struct Texture::DecodingAhead {
-    std::vector<Ref<Texture>> textures;
-    std::vector<std::string> paths;
-    /// The pictures by size, the largest first: the frame waits for the last to be done, so the long ones start
-    /// at once and the short ones fill in beside them.
-    std::vector<std::size_t> order;
-    std::vector<std::vector<std::uint8_t>> room;
-    std::atomic<std::size_t> next{0};
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::vector<std::optional<Pixels>> decoded;
-    /// Found by the helper that decoded each picture, so that the game's thread need not look at every pixel.
-    std::vector<Cover> covers;
-    std::vector<bool> done;
-    std::vector<bool> handedOut;
-    std::vector<std::thread> helpers;
+    enum class State { waiting, decoding, done };
+    std::string path;
+    std::vector<std::uint8_t> room;
+    std::size_t area = 0;
+    /// A frame is waiting to draw it: it goes before any picture that was only made.
+    bool wanted = false;
+    State state = State::waiting;
+    std::optional<Pixels> decoded;
+    /// Found by the helper that decoded the picture, so that the game's thread need not look at every pixel.
+    Cover cover;
 };
 
 namespace {
-
-std::unique_ptr<Texture::DecodingAhead> decodingAhead;
 
 /// The key of the text chunk in which the art says what of a picture shows.
 constexpr std::string_view kShownKey = "shows";
@@ -179,6 +173,84 @@ std::optional<Pixels> load(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+/// The helpers, which live as long as the program and wait for pictures to decode. Only they and the game's
+/// thread under `mutex` touch the pictures in `waiting` and the state of each.
+struct Helpers {
+    std::mutex mutex;
+    std::condition_variable work;
+    std::condition_variable ready;
+    std::vector<std::shared_ptr<Texture::DecodingAhead>> waiting;
+    std::vector<std::thread> threads;
+};
+
+Helpers& helpers() {
+    return *immortal<Helpers>();
+}
+
+void decodeForever(Helpers& pool) {
+    std::unique_lock lock{pool.mutex};
+    for (;;) {
+        pool.work.wait(lock, [&] { return !pool.waiting.empty(); });
+        // What a frame waits for first, and the largest first: a frame waits for the last to be done, so the long
+        // ones start at once and the short ones fill in beside them.
+        const auto largest =
+            std::max_element(pool.waiting.begin(), pool.waiting.end(), [](const auto& a, const auto& b) {
+                return std::pair{a->wanted, a->area} < std::pair{b->wanted, b->area};
+            });
+        const std::shared_ptr<Texture::DecodingAhead> job = *largest;
+        pool.waiting.erase(largest);
+        job->state = Texture::DecodingAhead::State::decoding;
+        const std::string path = job->path;
+        std::vector<std::uint8_t> room = std::move(job->room);
+        lock.unlock();
+        std::optional<Pixels> pixels = loadPlain(path, std::move(room));
+        const Cover cover = pixels ? coverOf(*pixels) : Cover{};
+        lock.lock();
+        job->decoded = std::move(pixels);
+        job->cover = cover;
+        job->state = Texture::DecodingAhead::State::done;
+        pool.ready.notify_all();
+    }
+}
+
+/// A picture of the game's that a helper decodes or has decoded, as the game's thread knows it.
+struct Ahead {
+    Texture* texture = nullptr;
+    std::shared_ptr<Texture::DecodingAhead> job;
+    /// Drawn in this frame: taken to the device once ready, and the frame waits for it.
+    bool wanted = false;
+    bool handedOut = false;
+    /// How many frames have ended since it was made, undrawn.
+    int framesEnded = 0;
+};
+
+std::vector<Ahead>& aheads() {
+    return *immortal<std::vector<Ahead>>();
+}
+
+/// Whether pictures start decoding when they are made: while frames are drawn.
+bool decodingWhenMade = false;
+/// The most memory that pictures decoded before they are drawn may hold: a few screens' backs.
+constexpr std::size_t kMostMadeAhead = std::size_t{16} << 20;
+
+std::size_t bytesAhead() {
+    std::size_t bytes = 0;
+    for (const Ahead& ahead : aheads()) bytes += ahead.job->area * 4;
+    return bytes;
+}
+
+/// Stops a decode that is no longer needed: one not started is never started, one under way is let go by the
+/// helper when done.
+void abandon(Ahead& ahead) {
+    Helpers& pool = helpers();
+    const std::lock_guard lock{pool.mutex};
+    std::erase(pool.waiting, ahead.job);
+}
+
+}  // namespace
+
 std::size_t Pixels::byteCount() const {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
@@ -203,7 +275,12 @@ Texture* Texture::createWithFile(const std::string& path) {
     auto* texture = make<Texture>();
     texture->m_path = path;
     ++filesMadeSoFar;
-    if (readPngSize(path, texture->m_width, texture->m_height, texture->m_shown)) return texture;
+    if (readPngSize(path, texture->m_width, texture->m_height, texture->m_shown)) {
+        // While frames are drawn, a picture is most likely made to be drawn soon: a helper decodes it beside the
+        // rest of the frame's work, and the frame that draws it finds it done.
+        if (decodingWhenMade && bytesAhead() < kMostMadeAhead) texture->startDecoding();
+        return texture;
+    }
     // Not a PNG, or not there: decode now to learn the size.
     texture->decode();
     return texture;
@@ -216,6 +293,12 @@ Texture* Texture::createWithPixels(Pixels pixels) {
 }
 
 Texture::~Texture() {
+    if (m_decodingAhead) {
+        std::vector<Ahead>& all = aheads();
+        const auto found = std::find_if(all.begin(), all.end(), [&](const Ahead& a) { return a.texture == this; });
+        abandon(*found);
+        all.erase(found);
+    }
     unload();
 }
 
@@ -255,7 +338,7 @@ void Texture::releasePixels() {
 }
 
 void Texture::decode() {
-    if (takeDecodedAhead()) return;
+    if (takeDecodedAhead(false)) return;
     // Decoding the same file again gives the same pixels: the generation stays, so that a copy the renderer
     // holds stays good.
     m_decoded = true;
@@ -317,98 +400,122 @@ std::uint64_t Texture::filesMade() {
     return filesMadeSoFar;
 }
 
+bool Texture::startDecoding() {
+    if (m_decodingAhead) return true;
+    Helpers& pool = helpers();
+    auto job = std::make_shared<DecodingAhead>();
+    job->path = m_path;
+    job->area = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    // The picture's room is taken here and filled there: memory of the game's own thread is what every picture
+    // goes back to, not a heap of each helper's that would keep what it once held. A header that claims more than
+    // any picture of the game is left to the helper to doubt.
+    const std::size_t bytes = job->area * 4 + static_cast<std::size_t>(m_height);
+    if (bytes <= kLargestRoom) job->room.reserve(bytes);
+    const std::lock_guard lock{pool.mutex};
+    const unsigned most = std::min(kDecoders, std::max(std::thread::hardware_concurrency(), 1U));
+    try {
+        if (pool.threads.size() < most) pool.threads.emplace_back(decodeForever, std::ref(pool));
+    } catch (const std::system_error&) {
+        // No more threads to be had: those that started decode all, and with none the picture waits to be drawn.
+        if (pool.threads.empty()) return false;
+    }
+    pool.waiting.push_back(job);
+    pool.work.notify_one();
+    aheads().push_back({this, std::move(job)});
+    m_decodingAhead = true;
+    return true;
+}
+
 void Texture::decodeAhead(const std::vector<Texture*>& textures) {
     finishDecodingAhead();
     std::vector<Texture*> waiting;
+    std::size_t started = 0;
     for (Texture* texture : textures) {
         if (!texture->waitsForDecoding()) continue;
-        if (std::find(waiting.begin(), waiting.end(), texture) == waiting.end()) waiting.push_back(texture);
+        if (std::find(waiting.begin(), waiting.end(), texture) != waiting.end()) continue;
+        waiting.push_back(texture);
+        if (texture->m_decodingAhead) ++started;
     }
-    // One picture is decoded when it is drawn, as ever.
-    if (waiting.size() < 2) return;
-    auto& ahead = *(decodingAhead = std::make_unique<DecodingAhead>());
+    // One picture is decoded when it is drawn, as ever, unless a helper has it already.
+    if (waiting.size() < 2 && started == 0) return;
     for (Texture* texture : waiting) {
-        ahead.textures.emplace_back(texture);
-        ahead.paths.push_back(texture->m_path);
-        // The pictures' room is taken here and filled there: memory of the game's own thread is what every
-        // picture goes back to, not a heap of each helper's that would keep what it once held. A header that
-        // claims more than any picture of the game is left to the helper to doubt.
-        const auto width = static_cast<std::size_t>(texture->m_width);
-        const auto height = static_cast<std::size_t>(texture->m_height);
-        const std::size_t bytes = width * height * 4 + height;
-        ahead.room.emplace_back();
-        if (bytes <= kLargestRoom) ahead.room.back().reserve(bytes);
-    }
-    ahead.order.resize(waiting.size());
-    std::iota(ahead.order.begin(), ahead.order.end(), std::size_t{0});
-    const auto area = [&](std::size_t i) {
-        return static_cast<std::size_t>(waiting[i]->m_width) * static_cast<std::size_t>(waiting[i]->m_height);
-    };
-    std::stable_sort(ahead.order.begin(), ahead.order.end(), [&](auto a, auto b) { return area(a) > area(b); });
-    ahead.decoded.resize(waiting.size());
-    ahead.covers.resize(waiting.size());
-    ahead.done.assign(waiting.size(), false);
-    ahead.handedOut.assign(waiting.size(), false);
-    const unsigned helpers =
-        std::min({kDecoders, std::max(std::thread::hardware_concurrency(), 1U), static_cast<unsigned>(waiting.size())});
-    try {
-        for (unsigned i = 0; i < helpers; ++i) {
-            ahead.helpers.emplace_back([&ahead] {
-                for (std::size_t taken = ahead.next++; taken < ahead.order.size(); taken = ahead.next++) {
-                    const std::size_t next = ahead.order[taken];
-                    std::optional<Pixels> pixels = loadPlain(ahead.paths[next], std::move(ahead.room[next]));
-                    const Cover cover = pixels ? coverOf(*pixels) : Cover{};
-                    const std::lock_guard lock{ahead.mutex};
-                    ahead.decoded[next] = std::move(pixels);
-                    ahead.covers[next] = cover;
-                    ahead.done[next] = true;
-                    ahead.ready.notify_all();
-                }
-            });
-        }
-    } catch (const std::system_error&) {
-        // No more threads to be had: those that started decode all, and with none every picture waits to be drawn.
-        if (ahead.helpers.empty()) decodingAhead.reset();
+        if (!texture->startDecoding()) continue;
+        const auto found =
+            std::find_if(aheads().begin(), aheads().end(), [&](const Ahead& a) { return a.texture == texture; });
+        found->wanted = true;
+        const std::lock_guard lock{helpers().mutex};
+        found->job->wanted = true;
     }
 }
 
 Texture* Texture::nextDecodedAhead() {
-    if (!decodingAhead) return nullptr;
-    DecodingAhead& ahead = *decodingAhead;
-    std::unique_lock lock{ahead.mutex};
+    Helpers& pool = helpers();
+    std::unique_lock lock{pool.mutex};
+    std::vector<Ahead>& all = aheads();
     std::size_t ready = 0;
-    ahead.ready.wait(lock, [&] {
+    pool.ready.wait(lock, [&] {
         bool waiting = false;
-        for (ready = 0; ready < ahead.done.size(); ++ready) {
-            if (ahead.handedOut[ready]) continue;
-            if (ahead.done[ready]) return true;
+        for (ready = 0; ready < all.size(); ++ready) {
+            if (!all[ready].wanted || all[ready].handedOut) continue;
+            if (all[ready].job->state == DecodingAhead::State::done) return true;
             waiting = true;
         }
         return !waiting;
     });
-    if (ready == ahead.done.size()) return nullptr;
-    ahead.handedOut[ready] = true;
-    return ahead.textures[ready].get();
+    if (ready == all.size()) return nullptr;
+    all[ready].handedOut = true;
+    return all[ready].texture;
 }
 
 void Texture::finishDecodingAhead() {
-    if (!decodingAhead) return;
-    const std::unique_ptr<DecodingAhead> ahead = std::move(decodingAhead);
-    for (std::thread& helper : ahead->helpers) helper.join();
-    for (std::size_t i = 0; i < ahead->textures.size(); ++i)
-        ahead->textures[i]->takeDecoded(ahead->decoded[i], ahead->covers[i].clear, ahead->covers[i].opaque,
-                                        ahead->covers[i].area);
+    std::vector<Ahead>& all = aheads();
+    for (std::size_t i = 0; i < all.size();) {
+        if (!all[i].wanted) {
+            ++i;
+            continue;
+        }
+        Texture* texture = all[i].texture;
+        // Taking it waits for its helper and lets it go.
+        texture->takeDecodedAhead(true);
+    }
 }
 
-bool Texture::takeDecodedAhead() {
-    if (!decodingAhead) return false;
-    DecodingAhead& ahead = *decodingAhead;
-    const auto found = std::find(ahead.textures.begin(), ahead.textures.end(), this);
-    if (found == ahead.textures.end()) return false;
-    const auto i = static_cast<std::size_t>(found - ahead.textures.begin());
-    std::unique_lock lock{ahead.mutex};
-    ahead.ready.wait(lock, [&] { return ahead.done[i]; });
-    return takeDecoded(ahead.decoded[i], ahead.covers[i].clear, ahead.covers[i].opaque, ahead.covers[i].area);
+void Texture::frameEnded(bool drawing) {
+    decodingWhenMade = drawing;
+    std::vector<Ahead>& all = aheads();
+    for (std::size_t i = 0; i < all.size();) {
+        if (all[i].framesEnded++ == 0) {
+            ++i;
+            continue;
+        }
+        // Made and not drawn since: its decoded copy goes, and a draw later decodes it again.
+        abandon(all[i]);
+        all[i].texture->m_decodingAhead = false;
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+std::size_t Texture::picturesDecodingAhead() {
+    return aheads().size();
+}
+
+bool Texture::takeDecodedAhead(bool waitItsTurn) {
+    if (!m_decodingAhead) return false;
+    std::vector<Ahead>& all = aheads();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Ahead& a) { return a.texture == this; });
+    const std::shared_ptr<DecodingAhead> job = found->job;
+    all.erase(found);
+    m_decodingAhead = false;
+    Helpers& pool = helpers();
+    std::unique_lock lock{pool.mutex};
+    // Not started yet: the game's thread decodes it at once rather than wait its turn.
+    if (!waitItsTurn && job->state == DecodingAhead::State::waiting) {
+        std::erase(pool.waiting, job);
+        return false;
+    }
+    pool.ready.wait(lock, [&] { return job->state == DecodingAhead::State::done; });
+    lock.unlock();
+    return takeDecoded(job->decoded, job->cover.clear, job->cover.opaque, job->cover.area);
 }
 
 bool Texture::takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque, std::optional<Rect> opaqueArea) {

@@ -28,8 +28,9 @@ struct Pixels {
     std::uint8_t alphaAt(int x, int y) const;
 };
 
-/// A picture that can be drawn. A texture from a file knows its size at once but is decoded only when it is
-/// first drawn or read, so that building a screen costs no decoding.
+/// A picture that can be drawn. A texture from a file knows its size at once; its decoding costs the game's thread
+/// nothing while it is made: a helper decodes it then if frames are being drawn (see frameEnded), and otherwise
+/// it is decoded when it is first drawn or read.
 class Texture : public Object {
 public:
     /// A missing file makes a placeholder of 32×32 pixels and is reported as missing.
@@ -99,6 +100,12 @@ public:
     /// The next of those pictures to be ready, the first to be drawn first, once each; null after the last.
     static Texture* nextDecodedAhead();
     static void finishDecodingAhead();
+    /// Ends a frame for the pictures decoded ahead: those made and not drawn in the frame they were made in nor
+    /// the next let their decoded copy go. While frames are drawn, each picture from a file starts decoding as
+    /// soon as it is made, so that a screen's pictures decode beside the rest of the work that builds it.
+    static void frameEnded(bool drawing);
+    /// How many pictures helpers are decoding or hold decoded for the game's thread.
+    static std::size_t picturesDecodingAhead();
     struct DecodingAhead;
 
     /// How a name of the game becomes a file to open: the search paths, set by the program.
@@ -119,7 +126,10 @@ public:
 
 private:
     void decode();
-    bool takeDecodedAhead();
+    bool startDecoding();
+    /// Takes what a helper decoded, waiting for it; one that no helper has started yet is left to the caller to
+    /// decode unless it waits its turn.
+    bool takeDecodedAhead(bool waitItsTurn);
     bool takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque, std::optional<Rect> opaqueArea);
     void noteDecoded();
     void noteAlpha();
@@ -134,6 +144,8 @@ private:
     bool m_keepsAlpha = false;
     std::vector<std::uint8_t> m_alpha;
     bool m_decoded = false;
+    /// A helper decodes it, or holds it decoded.
+    bool m_decodingAhead = false;
     std::optional<std::vector<Rect>> m_shown;
     std::optional<Rect> m_opaqueArea;
     Pixels m_pixels;

@@ -122,6 +122,7 @@ void Director::draw(Renderer& renderer) {
     // A screen that opens brings many pictures at once: they are decoded side by side, not one after another
     // as the drawing comes to each. So does a scene when it first shows, its pictures made while the last one
     // still showed.
+    m_drewPictures = m_drewPictures || renderer.takesPictures();
     const bool newScene = shown != m_lastShown;
     m_lastShown = shown;
     if (shown && renderer.takesPictures() && (Texture::filesMade() != m_filesSeen || newScene)) {
@@ -161,6 +162,8 @@ void Director::prepareIncoming(Renderer& renderer) {
 }
 
 void Director::endFrame() {
+    Texture::frameEnded(m_drewPictures);
+    m_drewPictures = false;
     Object::endFrame();
 }
 

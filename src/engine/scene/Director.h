@@ -78,6 +78,9 @@ private:
     bool m_paused = false;
     bool m_animating = true;
     bool m_ending = false;
+    /// Whether this frame was drawn by a renderer that takes pictures: while frames are, pictures start decoding
+    /// when they are made.
+    bool m_drewPictures = false;
     /// Texture::filesMade at the last frame that looked for pictures to decode.
     std::uint64_t m_filesSeen = 0;
     /// The scene drawn last, so that a scene's first frame looks for its pictures whatever was made before it;
