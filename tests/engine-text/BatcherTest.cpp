@@ -20,14 +20,13 @@ using namespace engine;
 using mirufo::test::ClipBox;
 using mirufo::test::filled;
 using mirufo::test::kBlue;
+using mirufo::test::kHalfGreen;
 using mirufo::test::kRed;
 using mirufo::test::Painter;
 using mirufo::test::SoftwareScreen;
 using mirufo::test::writePng;
 
 namespace {
-
-constexpr std::uint32_t kHalfGreen = 0x00ff0080;
 
 class BatcherTest : public ::testing::Test {
 protected:

@@ -89,6 +89,8 @@ public:
 /// The colours of the tests' plain pictures, as RGBA.
 constexpr std::uint32_t kRed = 0xff0000ff;
 constexpr std::uint32_t kBlue = 0x0000ffff;
+/// Green at half opacity, for what must blend with what lies under it.
+constexpr std::uint32_t kHalfGreen = 0x00ff0080;
 
 /// Where a sprite stands, how large, and whether mirrored: what the drawing tests vary.
 struct Placement {
