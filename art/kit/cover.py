@@ -19,8 +19,8 @@ _ALL = 0xFFFFFFFF
 def opaque_area(surface):
     """(x, y, w, h) in pixels from the top left: the whole picture when it is opaque all over, and otherwise the
     largest rectangle made of squares of four pixels each opaque all over (squares that the right and bottom edges
-    cut are left out); None for a picture clear all over, or where the rectangle would be less than eight squares
-    wide or high."""
+    cut are left out); None for a picture clear all over, for one too small to be worth a look, and where the
+    rectangle would be less than eight squares wide or high."""
     width, height = surface.get_width(), surface.get_height()
     rows = alpha_rows(surface)
     if all(row.count(255) == width for row in rows):
