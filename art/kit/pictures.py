@@ -8,6 +8,7 @@ from pathlib import Path
 
 from . import draw
 from .asset import Asset, check_name
+from .cover import opaque_area, with_opaque
 from .palette import INK, WHITE, mix, style
 from .trim import PNG_KEY, parts_text, png_with_text, shown_parts
 
@@ -41,6 +42,9 @@ class Picture(Asset):
         whole = surface.get_width() * surface.get_height()
         if sum(w * h for _, _, w, h in parts) <= whole * (1 - WORTH_SAYING):
             png = png_with_text(png, PNG_KEY, parts_text(parts))
+        # And what of it hides what lies under it, which the game would otherwise look for in every pixel.
+        area = opaque_area(surface)
+        png = with_opaque(png, [area] if area else [])
         (hd / self.name).write_bytes(png)
 
 

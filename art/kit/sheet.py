@@ -6,6 +6,7 @@ from xml.sax.saxutils import escape
 import cairo
 
 from .asset import Asset, check_name
+from .cover import opaque_area, png_bytes, with_opaque
 
 PADDING = 2  # pixels around each frame, so that filtering never bleeds a neighbour in
 MAX_WIDTH = 2048
@@ -95,9 +96,14 @@ class SpriteSheet(Asset):
         sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, *size)
         ctx = cairo.Context(sheet)
         frames = []
+        # Each frame hides what lies under it as its picture on its own would: its opaque rectangle, in the sheet.
+        areas = []
         for picture, surface, (x, y) in zip(self.pictures, surfaces, places):
             ctx.set_source_surface(surface, x, y)
             ctx.paint()
             frames.append((picture.name, x, y, surface.get_width(), surface.get_height()))
-        sheet.write_to_png(str(hd / self.texture))
+            area = opaque_area(surface)
+            if area:
+                areas.append((area[0] + x, area[1] + y, area[2], area[3]))
+        (hd / self.texture).write_bytes(with_opaque(png_bytes(sheet), areas))
         (hd / self.name).write_text(plist_text(frames, self.texture, size), encoding="utf-8")

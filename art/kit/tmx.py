@@ -10,6 +10,7 @@ import cairo
 
 from . import draw
 from .asset import Asset, check_name
+from .cover import write_picture
 from .palette import WHITE, mix, style
 from .pictures import Picture
 from .trim import parts_text, shown_parts
@@ -95,7 +96,7 @@ class Tileset:
         for i, tile in enumerate(self.tiles):
             ctx.set_source_surface(tile.render(), i * tw, 0)
             ctx.paint()
-        sheet.write_to_png(str(hd / self.image))
+        write_picture(sheet, hd / self.image)
 
 
 class TileMap(Asset):

@@ -16,6 +16,7 @@ import cairo
 from kit import Picture, SpriteSheet
 from kit import draw
 from kit.asset import Asset, check_name
+from kit.cover import write_picture
 from kit.tmx import tile_shapes
 from kit.palette import INK, WHITE, mix
 
@@ -721,7 +722,7 @@ class TilesetPicture(Asset):
         for i, tile in enumerate(self.tiles):
             ctx.set_source_surface(tile.render(), (i % columns) * tw, (i // columns) * th)
             ctx.paint()
-        sheet.write_to_png(str(hd / self.name))
+        write_picture(sheet, hd / self.name)
 
 
 class BoardMap(Asset):

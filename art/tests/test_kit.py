@@ -142,10 +142,6 @@ class Writing(unittest.TestCase):
         self.assertLessEqual(draw.text_extent(ctx, "ゲームで遊んでハートを集めよう！", narrow, bold=False)[0], 150)
 
 
-if __name__ == "__main__":
-    unittest.main()
-
-
 class ShownParts(unittest.TestCase):
     def test_the_parts_hold_every_pixel_that_shows_with_its_spread_and_little_more(self):
         from kit import EmojiPicture, IsoTile
@@ -174,3 +170,77 @@ class ShownParts(unittest.TestCase):
     def test_a_picture_clear_all_over_shows_nothing(self):
         from kit.trim import shown_parts
         self.assertEqual(shown_parts(draw.canvas((10, 10))[0]), [])
+
+
+class Opaque(unittest.TestCase):
+    """The opaque rectangle that a file says is the one that the game would otherwise search its pixels for."""
+
+    @staticmethod
+    def surface(width, height, alpha_at):
+        import cairo
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+        stride = surface.get_stride()
+        data = surface.get_data()
+        offset = 3 if sys.byteorder == "little" else 0
+        for y in range(height):
+            for x in range(width):
+                alpha = alpha_at(x, y)
+                # Premultiplied red: the colour never exceeds the alpha.
+                data[y * stride + 4 * x:y * stride + 4 * x + 4] = bytes(
+                    (0, 0, alpha, alpha) if offset == 3 else (alpha, alpha, 0, 0))
+        surface.mark_dirty()
+        return surface
+
+    def test_the_rectangle_is_the_largest_found_in_squares_of_four_pixels(self):
+        from kit.cover import opaque_area
+
+        def window(width, height, margin):
+            def alpha(x, y):
+                in_x, in_y = min(x, width - 1 - x), min(y, height - 1 - y)
+                if in_x == margin or in_y == margin:
+                    return 128
+                return 0 if in_x < margin or in_y < margin or in_x + in_y < margin * 3 else 255
+            return alpha
+
+        cases = [
+            ("opaque all over", (203, 102, lambda x, y: 255), (0, 0, 203, 102)),
+            ("clear all over", (203, 102, lambda x, y: 0), None),
+            ("a window", (200, 120, window(200, 120, 12)), (20, 16, 160, 88)),
+            ("one pixel short of opaque", (200, 100, lambda x, y: 254 if (x, y) == (150, 50) else 255),
+             (0, 0, 148, 100)),
+            ("the edges cut squares", (203, 102, lambda x, y: 254 if (x, y) == (0, 0) else 255), (4, 0, 196, 100)),
+            ("nowhere quite opaque", (200, 100, lambda x, y: 254), None),
+            ("too narrow", (28, 400, lambda x, y: 254 if y == 0 else 255), None),
+            ("too small to be worth a look", (88, 88, lambda x, y: 254 if y == 0 else 255), None),
+        ]
+        for what, (width, height, alpha), area in cases:
+            with self.subTest(what):
+                self.assertEqual(opaque_area(self.surface(width, height, alpha)), area)
+
+    def test_a_picture_and_each_frame_of_a_sheet_say_theirs_in_the_file(self):
+        from kit.cover import PNG_KEY, opaque_area
+
+        def said(path):
+            png = path.read_bytes()
+            at, texts = 33, {}
+            while png[at + 4:at + 8] == b"tEXt":
+                length = int.from_bytes(png[at:at + 4], "big")
+                key, _, text = png[at + 8:at + 8 + length].partition(b"\0")
+                texts[key.decode()] = text.decode()
+                at += 12 + length
+            return texts
+
+        with tempfile.TemporaryDirectory() as folder:
+            hd = Path(folder)
+            panel, button = Panel("panel.png", (120, 80)), Button("button.png", (30, 20), "OK")
+            x, y, w, h = opaque_area(panel.render())
+            panel.build(hd)
+            self.assertEqual(said(hd / "panel.png")[PNG_KEY], f"{x},{y},{w},{h}")
+            SpriteSheet("sheet.plist", [button, panel]).build(hd)
+            plist = (hd / "sheet.plist").read_text(encoding="utf-8")
+            # The panel, the taller frame, is packed first, a padding in; the small button has no rectangle.
+            self.assertIn("<key>frame</key><string>{{2,2},{240,160}}</string>", plist)
+            self.assertEqual(said(hd / "sheet.png")[PNG_KEY], f"{x + 2},{y + 2},{w},{h}")
+
+if __name__ == "__main__":
+    unittest.main()

@@ -2,9 +2,13 @@
 // and what lies partly under it is cut round it where that changes no pixel. The frame stays byte for byte.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/ContentScale.h"
@@ -12,6 +16,7 @@
 #include "engine/render/InspectingRenderer.h"
 #include "engine/render/Occluder.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "tests/engine-text/SoftwareScreen.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -55,12 +60,36 @@ Pixels window(int width, int height, int margin) {
     return pixels;
 }
 
+/// Puts text chunks of `key` and `text` right after the header of a PNG file, where the art puts what it says.
+void say(const std::string& path, const std::vector<std::pair<std::string, std::string>>& texts) {
+    std::vector<char> file;
+    {
+        std::ifstream in{path, std::ios::binary};
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<char> chunks;
+    const auto word = [&](std::uint32_t value) {
+        for (const int shift : {24, 16, 8, 0}) chunks.push_back(static_cast<char>(value >> shift));
+    };
+    for (const auto& [key, text] : texts) {
+        const std::string body = "tEXt" + key + '\0' + text;
+        word(static_cast<std::uint32_t>(body.size() - 4));
+        chunks.insert(chunks.end(), body.begin(), body.end());
+        word(static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+    }
+    file.insert(file.begin() + 33, chunks.begin(), chunks.end());
+    std::ofstream{path, std::ios::binary}.write(file.data(), static_cast<std::streamsize>(file.size()));
+}
+
 class CoveringTest : public ::testing::Test {
 protected:
     void SetUp() override { setContentScaleFactor(2); }
 
-    Texture* file(const std::string& name, const Pixels& pixels, bool decoded = true) {
+    Texture* file(const std::string& name, const Pixels& pixels, bool decoded = true,
+                  const std::vector<std::pair<std::string, std::string>>& said = {}) {
         writePng(folder / name, pixels);
+        if (!said.empty()) say(folder / name, said);
         Texture* texture = Texture::createWithFile(folder / name);
         texture->setName(name);
         if (decoded) texture->pixels();
@@ -100,7 +129,155 @@ TEST_F(CoveringTest, ThePicturesOpaqueAreaIsTheLargestOpaqueRectangleFoundInSqua
     }
     // A picture made in memory has none: it may change at any time.
     const Ref<Texture> made = Texture::createWithPixels(filled(200, 100, kRed));
-    EXPECT_EQ(made->opaqueArea(), nullptr);
+    EXPECT_TRUE(made->opaqueAreas().empty());
+}
+
+TEST_F(CoveringTest, APictureThatSaysWhatOfItIsOpaqueIsTakenAtItsWordAndOneThatDoesNotIsSearched) {
+    struct Case {
+        std::string what;
+        Pixels pixels;
+        std::vector<std::pair<std::string, std::string>> said;
+        std::vector<Rect> areas;
+        bool opaque = false;
+        bool clear = false;
+    };
+    const Rect searched{20, 16, 160, 88};
+    const std::vector<Case> cases = {
+        {"unsaid", window(200, 120, 12), {}, {searched}},
+        // What the file says is what counts, even where a search would find otherwise.
+        {"said otherwise", window(200, 120, 12), {{"opaque", "40,30,64,48"}}, {{40, 30, 64, 48}}},
+        {"said of each frame of a sheet",
+         window(200, 120, 12),
+         {{"opaque", "0,0,100,60;100,60,100,60"}},
+         {{0, 0, 100, 60}, {100, 60, 100, 60}}},
+        {"said to be nowhere opaque", window(200, 120, 12), {{"opaque", ""}}, {}},
+        {"said beside what shows",
+         window(200, 120, 12),
+         {{"shows", "8,8,184,104"}, {"opaque", "40,30,64,48"}},
+         {{40, 30, 64, 48}}},
+        {"said to reach past its edges, cut to them",
+         window(200, 120, 12),
+         {{"opaque", "100,60,400,400"}},
+         {{100, 60, 100, 60}}},
+        {"said to be opaque all over", window(200, 120, 12), {{"opaque", "0,0,200,120"}}, {{0, 0, 200, 120}}, true},
+        {"said to show nothing", window(200, 120, 12), {{"shows", ""}, {"opaque", ""}}, {}, false, true},
+        // What cannot be the art's is no word at all: the picture is searched as ever.
+        {"unreadable", window(200, 120, 12), {{"opaque", "40,30,64"}}, {searched}},
+        {"too long", window(200, 120, 12), {{"opaque", std::string(9000, '1')}}, {searched}},
+        {"too many rectangles",
+         window(200, 120, 12),
+         {{"opaque",
+           [] {
+               std::string many = "0,0,1,1";
+               for (int i = 0; i < 300; ++i) many += ";0,0,1,1";
+               return many;
+           }()}},
+         {searched}},
+        {"another key", window(200, 120, 12), {{"opaques", "40,30,64,48"}}, {searched}},
+    };
+    for (const bool ahead : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + (ahead ? ", decoded ahead" : ""));
+            const std::string name = c.what + (ahead ? " ahead.png" : ".png");
+            const Ref<Texture> texture = file(name, c.pixels, false, c.said);
+            EXPECT_TRUE(texture->opaqueAreas().empty()) << "known before its pixels";
+            if (ahead) {
+                // On a helper, as a frame's pictures are; a second picture so that it is not left to the draw.
+                const Ref<Texture> other = file("other " + name, c.pixels, false);
+                Texture::decodeAhead({texture.get(), other.get()});
+                Texture::finishDecodingAhead();
+            } else {
+                texture->pixels();
+            }
+            EXPECT_EQ(texture->opaqueAreas(), c.areas);
+            EXPECT_EQ(texture->isOpaque(), c.opaque);
+            EXPECT_EQ(texture->isClear(), c.clear);
+        }
+    }
+}
+
+TEST_F(CoveringTest, AFrameOfASheetHidesWhatLiesUnderItsOwnOpaqueRectangle) {
+    // Two windows side by side in one picture, each saying its own opaque rectangle.
+    Pixels sheet = filled(880, 240, 0);
+    const Pixels one = window(440, 240, 8);
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 880; ++x) {
+            std::copy_n(&one.rgba[one.offsetOf(x % 440, y)], 4, &sheet.rgba[sheet.offsetOf(x, y)]);
+        }
+    }
+    const std::optional<Rect> area = largestOpaqueArea(one);
+    ASSERT_TRUE(area);
+    const auto text = [](const Rect& r) {
+        return std::to_string(static_cast<int>(r.left())) + "," + std::to_string(static_cast<int>(r.bottom())) + "," +
+               std::to_string(static_cast<int>(r.size.width)) + "," + std::to_string(static_cast<int>(r.size.height));
+    };
+    const std::string both =
+        text(*area) + ";" + text(Rect{area->left() + 440, area->bottom(), area->size.width, area->size.height});
+    for (const std::string& said : {both, text(*area)}) {
+        SCOPED_TRACE(said);
+        const Ref<Node> root = Node::create();
+        place(root, file("board.png", patterned(960, 640, 255)), {240, 160});
+        Texture* windows = file("windows.png", sheet, true, {{"opaque", said}});
+        // The second frame, in points of the sheet.
+        Sprite* second = Sprite::createWithTexture(windows, Rect{220, 0, 220, 120});
+        second->setPosition({240, 160});
+        root->addChild(second);
+        Renderer::Counts straight, occluded;
+        const Pixels expected = drawn(root, false, straight);
+        EXPECT_TRUE(drawn(root, true, occluded).rgba == expected.rgba) << "the frame changed";
+        if (said == both) {
+            EXPECT_GT(straight.screens - occluded.screens, 200.0 * 100 / (480 * 320) * 0.95);
+        } else {
+            // The first frame's rectangle lies under none of the second's texels: the second hides nothing.
+            EXPECT_NEAR(occluded.screens, straight.screens, 1e-4);
+        }
+    }
+}
+
+TEST_F(CoveringTest, TheArtSaysWhatASearchOfItsPixelsFinds) {
+    // A copy of the pixels that says nothing is searched as any file is.
+    const auto searched = [&](const Pixels& pixels, const std::string& name) {
+        const Ref<Texture> copy = file(name, pixels);
+        return std::tuple{copy->opaqueAreas(), copy->isOpaque(), copy->isClear()};
+    };
+    const auto art = [](const std::string& name) { return std::string(MIRUFO_ASSET_DIR) + "/hd/" + name; };
+    for (const std::string name : {"main_status_back_f.png", "common_game_window_back.png", "staff_frame.png",
+                                   "common_overlay.png", "main_menu_btn_shop.png", "item0.png"}) {
+        SCOPED_TRACE(name);
+        const Ref<Texture> said = Texture::createWithFile(art(name));
+        const Pixels& pixels = said->pixels();
+        EXPECT_EQ(std::tuple(said->opaqueAreas(), said->isOpaque(), said->isClear()), searched(pixels, name));
+    }
+    // Each frame of a sheet as its picture on its own, in the sheet's pixels.
+    const Ref<Texture> sheet = Texture::createWithFile(art("board_sheet.png"));
+    SpriteFrameCache::shared().addSpriteFramesWithFile(art("board_sheet.plist"));
+    const std::vector<Rect>& areas = sheet->opaqueAreas();
+    for (const std::string name : {"main_status_back_f.png", "main_status_back_m.png", "common_game_window_back.png",
+                                   "main_menu_btn_shop.png", "main_status_dollar_back.png"}) {
+        SCOPED_TRACE(name);
+        const SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name);
+        ASSERT_NE(frame, nullptr);
+        const Rect at{frame->getRect().left() * 2, frame->getRect().bottom() * 2, frame->getRect().size.width * 2,
+                      frame->getRect().size.height * 2};
+        Pixels cut = filled(static_cast<int>(at.size.width), static_cast<int>(at.size.height), 0);
+        for (int y = 0; y < cut.height; ++y) {
+            std::copy_n(
+                &sheet->pixels()
+                     .rgba[sheet->pixels().offsetOf(static_cast<int>(at.left()), static_cast<int>(at.bottom()) + y)],
+                cut.width * 4, &cut.rgba[cut.offsetOf(0, y)]);
+        }
+        const auto [found, opaque, clear] = searched(cut, "frame " + name);
+        const auto within = std::count_if(areas.begin(), areas.end(),
+                                          [&](const Rect& area) { return !area.intersection(at).isEmpty(); });
+        if (found.empty()) {
+            EXPECT_EQ(within, 0);
+            continue;
+        }
+        EXPECT_EQ(within, 1);
+        const Rect expected{found.front().left() + at.left(), found.front().bottom() + at.bottom(),
+                            found.front().size.width, found.front().size.height};
+        EXPECT_NE(std::find(areas.begin(), areas.end(), expected), areas.end());
+    }
 }
 
 TEST_F(CoveringTest, TheOpaqueBandsOfOnePictureMakeOnePlaceTakenAPointInAndSmallPlacesAreLeftOut) {

@@ -140,10 +140,24 @@ std::optional<Rect> opaquePartOf(const Texture* texture, std::span<const Vertex,
     if (!isUpright(quad)) return std::nullopt;
     Rect area = boxOf(quad);
     if (texture) {
-        const Rect* opaque = texture->opaqueArea();
-        if (!opaque || !texelsUpright(quad)) return std::nullopt;
+        const std::vector<Rect>& areas = texture->opaqueAreas();
+        if (areas.empty() || !texelsUpright(quad)) return std::nullopt;
         const auto wide = static_cast<float>(texture->getPixelsWide());
         const auto high = static_cast<float>(texture->getPixelsHigh());
+        // The opaque rectangle under the texels that the quad shows: a sheet has one for each frame.
+        const float fromU = std::min(quad[0].u, quad[1].u), fromV = std::min(quad[0].v, quad[2].v);
+        const Rect texels{fromU * wide, fromV * high, (std::max(quad[0].u, quad[1].u) - fromU) * wide,
+                          (std::max(quad[0].v, quad[2].v) - fromV) * high};
+        const Rect* opaque = &areas.front();
+        float most = 0;
+        for (const Rect& candidate : areas) {
+            const Rect under = candidate.intersection(texels);
+            const float shared = under.isEmpty() ? 0 : under.size.width * under.size.height;
+            if (shared > most) {
+                most = shared;
+                opaque = &candidate;
+            }
+        }
         // The texels whose neighbours are all opaque too, within what the quad shows of the texture.
         const float uLow = std::max((opaque->left() + 1) / wide, std::min(quad[0].u, quad[1].u));
         const float uHigh = std::min((opaque->right() - 1) / wide, std::max(quad[0].u, quad[1].u));
@@ -279,9 +293,12 @@ void Occluder::hideUnder(std::size_t at) {
     // own size or smaller, or anything drawn too small.
     if (cover.shows.size.width * cover.shows.size.height < kLeastPlace) return;
     if (cover.texture) {
-        const Rect* opaque = cover.texture->opaqueArea();
-        const float scale = contentScaleFactor();
-        if (!opaque || opaque->size.width * opaque->size.height < kLeastPlace * scale * scale) return;
+        const float least = kLeastPlace * contentScaleFactor() * contentScaleFactor();
+        const std::vector<Rect>& areas = cover.texture->opaqueAreas();
+        if (std::none_of(areas.begin(), areas.end(),
+                         [&](const Rect& area) { return area.size.width * area.size.height >= least; })) {
+            return;
+        }
     }
     const std::span<const Vertex> vertices = std::span{m_vertices}.subspan(cover.first, cover.count);
     if (cover.shows.isEmpty() ||

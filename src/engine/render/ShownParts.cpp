@@ -6,17 +6,17 @@
 namespace engine {
 namespace {
 
-/// More parts than any picture needs: a text with more is not the art's.
+/// More parts than any picture needs, and more opaque rectangles than any sheet has frames: a text with more is
+/// not the art's.
 constexpr std::size_t kMostParts = 64;
+constexpr std::size_t kMostOpaqueAreas = 256;
 
 bool readWhole(std::string_view text, int& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
-}  // namespace
-
-std::optional<std::vector<Rect>> readShownParts(std::string_view text, Size size) {
+std::optional<std::vector<Rect>> readRectangles(std::string_view text, Size size, std::size_t most) {
     std::vector<Rect> parts;
     const Rect picture{0, 0, size.width, size.height};
     while (!text.empty()) {
@@ -36,9 +36,19 @@ std::optional<std::vector<Rect>> readShownParts(std::string_view text, Size size
                               static_cast<float>(values[2]), static_cast<float>(values[3])}
                              .intersection(picture);
         if (!cut.isEmpty()) parts.push_back(cut);
-        if (parts.size() > kMostParts) return std::nullopt;
+        if (parts.size() > most) return std::nullopt;
     }
     return parts;
+}
+
+}  // namespace
+
+std::optional<std::vector<Rect>> readShownParts(std::string_view text, Size size) {
+    return readRectangles(text, size, kMostParts);
+}
+
+std::optional<std::vector<Rect>> readOpaqueAreas(std::string_view text, Size size) {
+    return readRectangles(text, size, kMostOpaqueAreas);
 }
 
 float texelEdge(float texel, float side) {

@@ -66,51 +66,71 @@ struct Texture::DecodingAhead {
     bool wanted = false;
     State state = State::waiting;
     std::optional<Pixels> decoded;
-    /// Found by the helper that decoded the picture, so that the game's thread need not look at every pixel.
+    /// Found by the helper that decoded the picture, so that the game's thread need not look at every pixel;
+    /// not sought where the file says it.
+    bool seeksCover = true;
     Cover cover;
 };
 
 namespace {
 
-/// The key of the text chunk in which the art says what of a picture shows.
+/// The keys of the text chunks in which the art says what of a picture shows, and what of it is opaque.
 constexpr std::string_view kShownKey = "shows";
-/// More than any picture's parts take to say.
-constexpr std::uint32_t kLongestShown = 4096;
+constexpr std::string_view kOpaqueKey = "opaque";
+/// More than the art's chunks take to say (the opaque rectangles of a sheet of many frames), and more chunks
+/// than it writes: a file with longer ones, or more of them, is not the art's, and says nothing.
+constexpr std::uint32_t kLongestText = 8192;
+constexpr int kMostTexts = 4;
 
 std::uint32_t bigEndian(const unsigned char* bytes) {
     return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
            static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
 }
 
+/// What the art says of a picture in its file, beside its size.
+struct Said {
+    std::optional<std::vector<Rect>> shown;
+    std::optional<std::vector<Rect>> opaque;
+};
+
 /// Reads the size from a PNG header, so that a picture can be laid out before it is decoded, and what of it
-/// shows from a text chunk right after the header, where the art puts it.
-bool readPngSize(const std::string& path, int& width, int& height, std::optional<std::vector<Rect>>& shown) {
+/// shows and is opaque from the text chunks right after the header, where the art puts them.
+bool readPngSize(const std::string& path, int& width, int& height, Said& said) {
     std::ifstream file{path, std::ios::binary};
-    std::array<unsigned char, 41> header{};
+    std::array<unsigned char, 33> header{};
     if (!file.read(reinterpret_cast<char*>(header.data()), 24)) return false;
     static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return false;
     width = static_cast<int>(bigEndian(&header[16]));
     height = static_cast<int>(bigEndian(&header[20]));
     if (!(width > 0 && height > 0 && width < 1 << 15 && height < 1 << 15)) return false;
-    // The header's chunk ends at 33; the next chunk's length and type follow.
-    if (!file.read(reinterpret_cast<char*>(header.data() + 24), 17)) return true;
-    const std::uint32_t length = bigEndian(&header[33]);
-    if (std::string_view{reinterpret_cast<const char*>(&header[37]), 4} != "tEXt" || length > kLongestShown) {
-        return true;
+    // The header's chunk ends at 33; the art's chunks follow, each its length, type, text and checksum.
+    if (!file.read(reinterpret_cast<char*>(header.data() + 24), 9)) return true;
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    std::vector<unsigned char> body;
+    for (int chunk = 0; chunk < kMostTexts; ++chunk) {
+        std::array<unsigned char, 8> head{};
+        if (!file.read(reinterpret_cast<char*>(head.data()), 8)) return true;
+        const std::uint32_t length = bigEndian(&head[0]);
+        if (std::string_view{reinterpret_cast<const char*>(&head[4]), 4} != "tEXt" || length > kLongestText) {
+            return true;
+        }
+        body.resize(length + 4);
+        if (!file.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(body.size()))) return true;
+        // The checksum covers the type and the text.
+        uLong checksum = crc32(0, &head[4], 4);
+        checksum = crc32(checksum, body.data(), static_cast<uInt>(length));
+        if (checksum != bigEndian(&body[length])) return true;
+        const std::string_view text{reinterpret_cast<const char*>(body.data()), length};
+        const auto keyEnd = text.find('\0');
+        if (keyEnd == std::string_view::npos) continue;
+        const std::string_view key = text.substr(0, keyEnd), value = text.substr(keyEnd + 1);
+        if (key == kShownKey) {
+            said.shown = readShownParts(value, size);
+        } else if (key == kOpaqueKey) {
+            said.opaque = readOpaqueAreas(value, size);
+        }
     }
-    std::vector<unsigned char> body(length + 4);
-    if (!file.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(body.size()))) return true;
-    // The checksum covers the type and the text.
-    uLong checksum = crc32(0, &header[37], 4);
-    checksum = crc32(checksum, body.data(), static_cast<uInt>(length));
-    if (checksum != bigEndian(&body[length])) return true;
-    const std::string_view text{reinterpret_cast<const char*>(body.data()), length};
-    if (!text.starts_with(kShownKey) || text.size() <= kShownKey.size() || text[kShownKey.size()] != '\0') {
-        return true;
-    }
-    shown =
-        readShownParts(text.substr(kShownKey.size() + 1), Size{static_cast<float>(width), static_cast<float>(height)});
     return true;
 }
 
@@ -203,10 +223,11 @@ void decodeForever(Helpers& pool) {
         pool.waiting.erase(largest);
         job->state = Texture::DecodingAhead::State::decoding;
         const std::string path = job->path;
+        const bool seeksCover = job->seeksCover;
         std::vector<std::uint8_t> room = std::move(job->room);
         lock.unlock();
         std::optional<Pixels> pixels = loadPlain(path, std::move(room));
-        const Cover cover = pixels ? coverOf(*pixels) : Cover{};
+        const Cover cover = pixels && seeksCover ? coverOf(*pixels) : Cover{};
         lock.lock();
         job->decoded = std::move(pixels);
         job->cover = cover;
@@ -275,7 +296,11 @@ Texture* Texture::createWithFile(const std::string& path) {
     auto* texture = make<Texture>();
     texture->m_path = path;
     ++filesMadeSoFar;
-    if (readPngSize(path, texture->m_width, texture->m_height, texture->m_shown)) {
+    Said said;
+    const bool sized = readPngSize(path, texture->m_width, texture->m_height, said);
+    texture->m_shown = std::move(said.shown);
+    texture->m_statedOpaque = std::move(said.opaque);
+    if (sized) {
         // While frames are drawn, a picture is most likely made to be drawn soon: a helper decodes it beside the
         // rest of the frame's work, and the frame that draws it finds it done.
         if (decodingWhenMade && bytesAhead() < kMostMadeAhead) texture->startDecoding();
@@ -315,7 +340,8 @@ const Pixels& Texture::pixels() {
 void Texture::setPixels(Pixels pixels) {
     m_pixels = std::move(pixels);
     m_shown.reset();
-    m_opaqueArea.reset();
+    m_statedOpaque.reset();
+    m_opaqueAreas.clear();
     m_clear = false;
     m_opaque = false;
     m_width = m_pixels.width;
@@ -359,11 +385,25 @@ void Texture::decode() {
 }
 
 void Texture::noteDecoded() {
-    const Cover cover = coverOf(m_pixels);
-    m_clear = cover.clear;
-    m_opaque = cover.opaque;
-    m_opaqueArea = cover.area;
+    const Cover cover = m_statedOpaque ? Cover{} : coverOf(m_pixels);
+    noteCover(cover.clear, cover.opaque, cover.area);
     noteAlpha();
+}
+
+void Texture::noteCover(bool clear, bool opaque, std::optional<Rect> opaqueArea) {
+    if (!m_statedOpaque) {
+        m_clear = clear;
+        m_opaque = opaque;
+        m_opaqueAreas.clear();
+        if (opaqueArea) m_opaqueAreas.push_back(*opaqueArea);
+        return;
+    }
+    // The art's word: the picture is opaque all over where its one rectangle is the whole of it, and clear all
+    // over where nothing of it shows.
+    m_opaqueAreas = *m_statedOpaque;
+    const Rect whole{0, 0, static_cast<float>(m_width), static_cast<float>(m_height)};
+    m_opaque = m_opaqueAreas.size() == 1 && m_opaqueAreas.front() == whole;
+    m_clear = m_shown && m_shown->empty();
 }
 
 void Texture::noteAlpha() {
@@ -405,6 +445,7 @@ bool Texture::startDecoding() {
     Helpers& pool = helpers();
     auto job = std::make_shared<DecodingAhead>();
     job->path = m_path;
+    job->seeksCover = !m_statedOpaque;
     job->area = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     // The picture's room is taken here and filled there: memory of the game's own thread is what every picture
     // goes back to, not a heap of each helper's that would keep what it once held. A header that claims more than
@@ -525,9 +566,7 @@ bool Texture::takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaqu
     decoded.reset();
     m_width = m_pixels.width;
     m_height = m_pixels.height;
-    m_clear = clear;
-    m_opaque = opaque;
-    m_opaqueArea = opaqueArea;
+    noteCover(clear, opaque, opaqueArea);
     noteAlpha();
     m_decoded = true;
     return true;

@@ -54,10 +54,12 @@ public:
     /// Whether the picture from the file, once decoded, is opaque all over: drawn at full opacity, it hides
     /// whatever lies under it. False until it is decoded.
     bool isOpaque() const { return m_opaque; }
-    /// The largest upright rectangle of the picture from the file that is opaque all over, in pixels from its top
-    /// left, found to a few pixels when it is decoded (see Covering.h): drawn at full opacity, the picture hides what
-    /// lies under it. Null until then, for a picture made in memory, and where too little of it is opaque.
-    const Rect* opaqueArea() const { return m_opaqueArea ? &*m_opaqueArea : nullptr; }
+    /// The upright rectangles of the picture from the file that are opaque all over, in pixels from its top left:
+    /// drawn at full opacity, the picture hides what lies under them. The art says them in the file, one for a
+    /// picture and one for each frame of a sheet, and the picture takes them when it is decoded; of a file that
+    /// does not say them, the decode finds the largest one to a few pixels (see Covering.h). None until then, for
+    /// a picture made in memory, and where too little of it is opaque.
+    const std::vector<Rect>& opaqueAreas() const { return m_opaqueAreas; }
     /// The rectangles outside which the picture is clear, in pixels from its top left, when the art says them
     /// of a file (see readShownParts) or the maker of a picture made in memory says them; null otherwise.
     const std::vector<Rect>* shownParts() const { return m_shown ? &*m_shown : nullptr; }
@@ -132,6 +134,8 @@ private:
     bool takeDecodedAhead(bool waitItsTurn);
     bool takeDecoded(std::optional<Pixels>& decoded, bool clear, bool opaque, std::optional<Rect> opaqueArea);
     void noteDecoded();
+    /// Takes what the decode found of the picture, or what the file says of it when it does.
+    void noteCover(bool clear, bool opaque, std::optional<Rect> opaqueArea);
     void noteAlpha();
 
     std::string m_path;
@@ -147,7 +151,9 @@ private:
     /// A helper decodes it, or holds it decoded.
     bool m_decodingAhead = false;
     std::optional<std::vector<Rect>> m_shown;
-    std::optional<Rect> m_opaqueArea;
+    /// What the file says is opaque, if it says it.
+    std::optional<std::vector<Rect>> m_statedOpaque;
+    std::vector<Rect> m_opaqueAreas;
     Pixels m_pixels;
     Device m_device;
     std::uint64_t m_generation = 1;
