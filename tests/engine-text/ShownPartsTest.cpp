@@ -27,13 +27,7 @@ float drawnArea(Node* node) {
     RecordingRenderer recorder;
     recorder.draw(node);
     float area = 0;
-    for (const auto& call : recorder.calls) {
-        for (std::size_t i = 0; i + 2 < call.indices.size(); i += 3) {
-            const Point a = call.vertices[call.indices[i]].position, b = call.vertices[call.indices[i + 1]].position,
-                        c = call.vertices[call.indices[i + 2]].position;
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-    }
+    for (const auto& call : recorder.calls) area += call.area();
     return area;
 }
 

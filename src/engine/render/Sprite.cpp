@@ -166,20 +166,21 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     renderer.annotate(Renderer::Content::picture, m_pictureName);
     if (!m_rotated && !m_showsFrame) {
         // A picture of its own that a sheet packs is drawn from the sheet.
+        Texture* from = m_texture;
+        Rect area{{}, m_texture->getContentSize()};
+        Point source;
         if (SpriteFrame* packed = packedFrame()) {
             const Size whole = packed->getOriginalSize(), cut = packed->getRect().size;
-            const Rect area{(whole.width - cut.width) / 2 + packed->getOffset().x,
-                            (whole.height - cut.height) / 2 - packed->getOffset().y, cut.width, cut.height};
-            Vertex corners[4];
-            if (partCorners(packed->getTexture(), m_rect, area, packed->getRect().origin, toWorld, corners)) {
-                renderer.drawTriangles(packed->getTexture(), corners, kQuad);
-            }
-            return;
+            from = packed->getTexture();
+            area = {(whole.width - cut.width) / 2 + packed->getOffset().x,
+                    (whole.height - cut.height) / 2 - packed->getOffset().y, cut.width, cut.height};
+            source = packed->getRect().origin;
         }
         // Only what shows of a picture whose file says it, where texels map to pixels one to one, neither scaled,
-        // turned nor mirrored: each part is then copied exactly as the whole picture would be.
-        // They go in one call, so that whoever looks at the screen sees one picture. A picture clear all over is
-        // drawn whole, which draws nothing, and is still seen where it catches taps.
+        // turned nor mirrored: each part is then copied exactly as the whole picture would be, from its own file
+        // or from the sheet that packs it. They go in one call, so that whoever looks at the screen sees one
+        // picture. A picture clear all over is drawn whole, which draws nothing, and is still seen where it
+        // catches taps.
         const std::vector<Rect>* parts = m_texture->shownParts();
         if (parts && !parts->empty() && parts->size() <= kMostParts && isUpright(toWorld) && !m_flipX && !m_flipY) {
             const float scale = contentScaleFactor();
@@ -187,9 +188,12 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
             std::array<int, 6 * kMostParts> indices{};
             std::size_t count = 0;
             for (const Rect& part : *parts) {
-                const Rect area{part.origin / scale, part.size / scale};
+                const Rect shown = Rect{part.origin / scale, part.size / scale}.intersection(area);
+                if (shown.isEmpty()) continue;
                 Vertex corners[4];
-                if (!partCorners(m_texture, m_rect, area, area.origin, toWorld, corners)) continue;
+                if (!partCorners(from, m_rect, shown, source + (shown.origin - area.origin), toWorld, corners)) {
+                    continue;
+                }
                 for (int i = 0; i < 6; ++i)
                     indices[6 * count + static_cast<std::size_t>(i)] = 4 * static_cast<int>(count) + kQuad[i];
                 std::copy(std::begin(corners), std::end(corners),
@@ -197,9 +201,14 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
                 ++count;
             }
             if (count > 0) {
-                renderer.drawTriangles(m_texture, std::span{vertices.data(), 4 * count},
+                renderer.drawTriangles(from, std::span{vertices.data(), 4 * count},
                                        std::span{indices.data(), 6 * count});
             }
+            return;
+        }
+        if (from != m_texture) {
+            Vertex corners[4];
+            if (partCorners(from, m_rect, area, source, toWorld, corners)) renderer.drawTriangles(from, corners, kQuad);
             return;
         }
     }
