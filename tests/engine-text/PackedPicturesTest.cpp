@@ -59,6 +59,12 @@ TEST_F(PackedPicturesTest, ASpriteOfAPackedPictureDrawsFromTheSheetTheSamePixels
         recorder.draw(sprite);
         ASSERT_EQ(recorder.calls.size(), 1U);
         EXPECT_EQ(recorder.calls[0].texture->getName(), "board_sheet.png") << c.picture;
+        // Drawn texel for pixel, only what its file says shows of it is taken from the sheet: the header's clear
+        // strip under its bar is not.
+        if (c.placement.scale == 1 && !c.placement.flip && sprite->getTexture()->shownParts()) {
+            const Size size = sprite->getContentSize();
+            EXPECT_LT(recorder.calls[0].area(), size.width * size.height * 0.9f) << c.picture;
+        }
         // Its size, and so where it answers taps, is the picture's own.
         EXPECT_EQ(sprite->getContentSize(), sprite->getTexture()->getContentSize());
         EXPECT_TRUE(drawn(c.picture, c.placement).rgba == own.rgba) << c.picture;

@@ -27,13 +27,7 @@ float drawnArea(Node* node) {
     RecordingRenderer recorder;
     recorder.draw(node);
     float area = 0;
-    for (const auto& call : recorder.calls) {
-        for (std::size_t i = 0; i + 2 < call.indices.size(); i += 3) {
-            const Point a = call.vertices[call.indices[i]].position, b = call.vertices[call.indices[i + 1]].position,
-                        c = call.vertices[call.indices[i + 2]].position;
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-    }
+    for (const auto& call : recorder.calls) area += call.area();
     return area;
 }
 
@@ -77,7 +71,7 @@ TEST(ShownPartsTest, AMapDrawsOnlyWhatShowsOfItsTilesAndTheSamePixelsAsWholeTile
     }
 }
 
-TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneToAPixel) {
+TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneOrAWholeBlockToAPixel) {
     setContentScaleFactor(2);
     struct Case {
         const char* picture;
@@ -87,7 +81,8 @@ TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneTo
     const Case cases[] = {
         {"common_support_hand.png", {{100, 100}}},    {"face0_f.png", {{240.3f, 150.6f}}},
         {"face0_f.png", {{240.3f, 150.6f}, 1, true}}, {"lovegame_back_heart.png", {{240, 160}}},
-        {"face0_f.png", {{200, 150}, 0.75f}},
+        {"face0_f.png", {{200, 150}, 0.75f}},         {"face0_f.png", {{200.3f, 150.6f}, 0.5f}},
+        {"hair0_f.png", {{31, 287}, 0.5f}},           {"common_support_hand.png", {{100.2f, 100.7f}, 0.25f}},
     };
     for (const Case& c : cases) {
         Ref<Sprite> trimmed = Sprite::create(art(c.picture));
@@ -96,7 +91,8 @@ TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneTo
         Ref<Sprite> whole = Sprite::createWithTexture(Texture::createWithPixels(trimmed->getTexture()->pixels()));
         for (Sprite* sprite : {trimmed.get(), whole.get()}) c.placement.apply(*sprite);
         EXPECT_EQ(trimmed->getContentSize(), whole->getContentSize());
-        if (c.placement.scale == 1 && !c.placement.flip) {
+        // Texels one to a pixel, or a whole block of them to a pixel (a half, a quarter), draw only what shows.
+        if ((c.placement.scale == 1 || c.placement.scale == 0.5f || c.placement.scale == 0.25f) && !c.placement.flip) {
             EXPECT_LT(drawnArea(trimmed), drawnArea(whole) * 0.8f) << c.picture;
         }
         SoftwareScreen::shared().draw(whole);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Occluder.h"
@@ -49,6 +50,16 @@ engine::Pixels SoftwareScreen::frame() {
     engine::Pixels pixels;
     pixels.rgba = m_renderer->readPixels(pixels.width, pixels.height);
     return pixels;
+}
+
+float RecordingRenderer::Call::area() const {
+    float twice = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const engine::Point a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                            c = vertices[indices[i + 2]].position;
+        twice += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return twice / 2;
 }
 
 void RecordingRenderer::drawTriangles(engine::Texture* texture, std::span<const engine::Vertex> vertices,

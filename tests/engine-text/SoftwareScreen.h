@@ -52,6 +52,8 @@ public:
         std::vector<int> indices;
         std::optional<engine::Rect> scissor;
         std::string annotation;
+        /// The area of its triangles, in points of the screen.
+        float area() const;
     };
 
     void drawTriangles(engine::Texture* texture, std::span<const engine::Vertex> vertices,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <span>
 
@@ -17,10 +18,25 @@ constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
 /// As many parts as the art ever says of a picture.
 constexpr std::size_t kMostParts = 64;
 
-/// Whether a node's points map to the screen's unscaled and unturned, so that a picture's texels land one to a
-/// pixel.
-bool isUpright(const Transform& toWorld) {
-    return toWorld.a == 1 && toWorld.d == 1 && toWorld.b == 0 && toWorld.c == 0;
+/// The most texels that may land on one pixel of a picture drawn only where it shows.
+constexpr int kMostTexelsAPixel = 4;
+
+/// How many texels of a picture land on a pixel, along each side, where a node's points map to the screen's
+/// unturned, unmirrored and scaled by a whole part (a half, a third): then each block of that many texels lands
+/// on one pixel, and a part that starts and ends on a block's edge is copied exactly as the whole picture would
+/// be. Zero for any other map.
+int texelsAPixel(const Transform& toWorld) {
+    if (toWorld.b != 0 || toWorld.c != 0 || toWorld.a != toWorld.d || !(toWorld.a > 0 && toWorld.a <= 1)) return 0;
+    const int texels = static_cast<int>(std::lround(1 / toWorld.a));
+    return texels <= kMostTexelsAPixel && toWorld.a * static_cast<float>(texels) == 1 ? texels : 0;
+}
+
+/// The part grown outwards to the edges of the blocks of `texels` texels, in pixels of a picture of `size` pixels.
+Rect toBlocks(const Rect& part, int texels) {
+    const auto block = static_cast<float>(texels);
+    const float left = std::floor(part.left() / block) * block, bottom = std::floor(part.bottom() / block) * block;
+    const float right = std::ceil(part.right() / block) * block, top = std::ceil(part.top() / block) * block;
+    return {left, bottom, right - left, top - bottom};
 }
 
 }  // namespace
@@ -166,30 +182,43 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     renderer.annotate(Renderer::Content::picture, m_pictureName);
     if (!m_rotated && !m_showsFrame) {
         // A picture of its own that a sheet packs is drawn from the sheet.
+        Texture* from = m_texture;
+        Rect area{{}, m_texture->getContentSize()};
+        Point source;
         if (SpriteFrame* packed = packedFrame()) {
             const Size whole = packed->getOriginalSize(), cut = packed->getRect().size;
-            const Rect area{(whole.width - cut.width) / 2 + packed->getOffset().x,
-                            (whole.height - cut.height) / 2 - packed->getOffset().y, cut.width, cut.height};
-            Vertex corners[4];
-            if (partCorners(packed->getTexture(), m_rect, area, packed->getRect().origin, toWorld, corners)) {
-                renderer.drawTriangles(packed->getTexture(), corners, kQuad);
-            }
-            return;
+            from = packed->getTexture();
+            area = {(whole.width - cut.width) / 2 + packed->getOffset().x,
+                    (whole.height - cut.height) / 2 - packed->getOffset().y, cut.width, cut.height};
+            source = packed->getRect().origin;
         }
-        // Only what shows of a picture whose file says it, where texels map to pixels one to one, neither scaled,
-        // turned nor mirrored: each part is then copied exactly as the whole picture would be.
-        // They go in one call, so that whoever looks at the screen sees one picture. A picture clear all over is
-        // drawn whole, which draws nothing, and is still seen where it catches taps.
+        // Only what shows of a picture whose file says it, where its texels land one to a pixel, or a whole block
+        // of them to a pixel, neither turned nor mirrored: each part, taken out to the blocks' edges, is then
+        // copied exactly as the whole picture would be, from its own file or from the sheet that packs it. They go
+        // in one call, so that whoever looks at the screen sees one picture. A picture clear all over is drawn
+        // whole, which draws nothing, and is still seen where it catches taps.
         const std::vector<Rect>* parts = m_texture->shownParts();
-        if (parts && !parts->empty() && parts->size() <= kMostParts && isUpright(toWorld) && !m_flipX && !m_flipY) {
-            const float scale = contentScaleFactor();
+        const int texels = texelsAPixel(toWorld);
+        const float scale = contentScaleFactor();
+        // The picture, and what of it the texture holds, in whole blocks.
+        const auto whole = [&](float pixels) {
+            return texels > 0 && std::fmod(pixels, static_cast<float>(texels)) == 0;
+        };
+        const bool inBlocks = whole(static_cast<float>(m_texture->getPixelsWide())) &&
+                              whole(static_cast<float>(m_texture->getPixelsHigh())) && whole(area.left() * scale) &&
+                              whole(area.bottom() * scale) && whole(area.right() * scale) && whole(area.top() * scale);
+        if (parts && !parts->empty() && parts->size() <= kMostParts && inBlocks && !m_flipX && !m_flipY) {
             std::array<Vertex, 4 * kMostParts> vertices;
             std::array<int, 6 * kMostParts> indices{};
             std::size_t count = 0;
-            for (const Rect& part : *parts) {
-                const Rect area{part.origin / scale, part.size / scale};
+            for (const Rect& drawn : *parts) {
+                const Rect part = toBlocks(drawn, texels);
+                const Rect shown = Rect{part.origin / scale, part.size / scale}.intersection(area);
+                if (shown.isEmpty()) continue;
                 Vertex corners[4];
-                if (!partCorners(m_texture, m_rect, area, area.origin, toWorld, corners)) continue;
+                if (!partCorners(from, m_rect, shown, source + (shown.origin - area.origin), toWorld, corners)) {
+                    continue;
+                }
                 for (int i = 0; i < 6; ++i)
                     indices[6 * count + static_cast<std::size_t>(i)] = 4 * static_cast<int>(count) + kQuad[i];
                 std::copy(std::begin(corners), std::end(corners),
@@ -197,9 +226,14 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
                 ++count;
             }
             if (count > 0) {
-                renderer.drawTriangles(m_texture, std::span{vertices.data(), 4 * count},
+                renderer.drawTriangles(from, std::span{vertices.data(), 4 * count},
                                        std::span{indices.data(), 6 * count});
             }
+            return;
+        }
+        if (from != m_texture) {
+            Vertex corners[4];
+            if (partCorners(from, m_rect, area, source, toWorld, corners)) renderer.drawTriangles(from, corners, kQuad);
             return;
         }
     }
