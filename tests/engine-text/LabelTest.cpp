@@ -7,11 +7,13 @@
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
 #include "tests/engine-text/SoftwareScreen.h"
 
 using namespace engine;
 using mirufo::test::RecordingRenderer;
+using mirufo::test::SoftwareScreen;
 
 namespace {
 
@@ -144,6 +146,58 @@ TEST_F(LabelTest, ItsPictureSaysWhereItsInkLies) {
                             ringed(y, part.bottom(), part.top(), pixels.height))
                     << x << "," << y;
             }
+        }
+    }
+}
+
+TEST_F(LabelTest, OnlyTheLinesAreDrawnAndTheScreenShowsWhatTheWholeBoxWould) {
+    // The same picture drawn whole, from a copy that says nothing of what shows, over the same tinted back.
+    struct Case {
+        std::string what;
+        Point at;
+        float scale = 1;
+        float rotation = 0;
+        Color color = kWhite;
+        std::uint8_t opacity = 255;
+    };
+    const Case cases[] = {
+        {"at whole pixels", {100, 100}},
+        {"between pixels, tinted and half seen", {240.3f, 150.6f}, 1, 0, {24, 30, 43}, 128},
+        // Its box crosses the screen's top and left edges half a pixel from a whole one.
+        {"partly beyond the screen", {-0.25f, 260.25f}, 1, 0, {230, 40, 40}},
+        {"scaled", {200, 150}, 0.75f},
+        {"turned", {200, 150}, 1, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<Node> labelled = Node::create(), whole = Node::create();
+        for (Node* root : {labelled.get(), whole.get()}) {
+            Sprite* back =
+                Sprite::createWithTexture(Texture::createWithPixels(mirufo::test::filled(960, 640, 0x4080c0ff)));
+            back->setAnchorPoint({0, 0});
+            root->addChild(back);
+        }
+        Label* label =
+            Label::create("ミルフォ 100\ngy", "Helvetica", 14, {300, 60}, TextAlign::centre, TextVerticalAlign::centre);
+        labelled->addChild(label);
+        RecordingRenderer().draw(label);
+        Sprite* copy = Sprite::createWithTexture(Texture::createWithPixels(label->getTexture()->pixels()));
+        whole->addChild(copy);
+        for (Node* node : std::initializer_list<Node*>{label, copy}) {
+            node->setAnchorPoint({0, 0});
+            node->setPosition(c.at);
+            node->setScale(c.scale);
+            node->setRotation(c.rotation);
+            node->setColor(c.color);
+            node->setOpacity(c.opacity);
+        }
+        Renderer::Counts partCounts, wholeCounts;
+        const Pixels expected = SoftwareScreen::shared().drawn(whole, false, wholeCounts);
+        const Pixels shown = SoftwareScreen::shared().drawn(labelled, false, partCounts);
+        EXPECT_TRUE(shown.rgba == expected.rgba);
+        if (c.scale == 1 && c.rotation == 0) {
+            // The box is 300 × 60 points; the two lines take about 90 × 40.
+            EXPECT_LT(partCounts.screens - 1, (wholeCounts.screens - 1) / 3);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/render/ContentScale.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/DigitLabel.h"
@@ -163,6 +164,31 @@ TEST_F(PictureTest, ANineSliceAtAnUnevenPlaceShowsNoSeamsOnTheScreen) {
     for (int x = 326; x < 636; ++x) EXPECT_EQ(frame.at(x, 320), kRed) << "across, at pixel " << x;
     for (int y = 300; y < 340; ++y) {
         for (const int x : {330, 480, 630}) EXPECT_EQ(frame.at(x, y), kRed) << "down, at pixel " << x << ", " << y;
+    }
+}
+
+TEST_F(PictureTest, APictureAcrossTheScreensEdgeHalfAPixelFromAWholeOneShowsEachTexelOnce) {
+    // Eight rows and eight columns of their own shades, the corner a pixel and a half beyond the top left.
+    Pixels pixels = filled(8, 8, 0);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* texel = &pixels.rgba[pixels.offsetOf(x, y)];
+            texel[0] = static_cast<std::uint8_t>(30 * x), texel[1] = static_cast<std::uint8_t>(30 * y), texel[3] = 255;
+        }
+    }
+    Ref<Scene> scene = Scene::create();
+    Sprite* sprite = Sprite::createWithTexture(Texture::createWithPixels(pixels));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition({-0.75f, 316.75f});
+    scene->addChild(sprite);
+    SoftwareScreen& screen = SoftwareScreen::shared();
+    screen.draw(scene);
+    const Pixels frame = screen.frame();
+    // Halves round up on both sides of the edge: the texel a pixel beyond the edge shows first.
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            EXPECT_EQ(frame.at(x, y), pixels.at(x + 1, y + 1)) << "at pixel " << x << ", " << y;
+        }
     }
 }
 

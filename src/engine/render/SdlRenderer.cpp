@@ -14,6 +14,12 @@ namespace {
 constexpr float kDesignWidth = 480;
 constexpr float kDesignHeight = 320;
 
+/// The whole pixel nearest, a half rounding up on either side of the screen's edge, so that a picture that crosses
+/// the edge half a pixel from a whole one keeps a pixel for each of its texels.
+float wholePixel(float pixel) {
+    return std::floor(pixel + 0.5f);
+}
+
 void releaseTexture(void* handle) {
     SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
 }
@@ -131,7 +137,7 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
     const Viewport& view = viewport();
     const int base = static_cast<int>(m_xy.size() / 2);
     // Corners that the parts of a picture share land on the same whole pixel, so the parts meet without a gap.
-    const auto place = [this](float pixel) { return m_wholePixels ? std::round(pixel) : pixel; };
+    const auto place = [this](float pixel) { return m_wholePixels ? wholePixel(pixel) : pixel; };
     for (const Vertex& vertex : vertices) {
         m_xy.push_back(place(view.x + vertex.position.x * view.scale));
         m_xy.push_back(place(view.y + (view.height - vertex.position.y) * view.scale));
@@ -190,7 +196,7 @@ SDL_Rect SdlRenderer::clipPixels(const std::optional<Rect>& box) const {
 bool SdlRenderer::mayChange(std::span<const Vertex> vertices, const std::optional<Rect>& box) const {
     if (!m_targets.empty() || vertices.empty()) return true;
     const Viewport& view = viewport();
-    const auto place = [this](float pixel) { return m_wholePixels ? std::round(pixel) : pixel; };
+    const auto place = [this](float pixel) { return m_wholePixels ? wholePixel(pixel) : pixel; };
     float left = place(view.x + vertices[0].position.x * view.scale), right = left;
     float top = place(view.y + (view.height - vertices[0].position.y) * view.scale), bottom = top;
     for (const Vertex& vertex : vertices.subspan(1)) {

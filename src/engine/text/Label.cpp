@@ -1,16 +1,26 @@
 #include "engine/text/Label.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/ContentScale.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownParts.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaking.h"
 
 namespace engine {
+namespace {
+
+constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+/// More parts than a label's lines make.
+constexpr std::size_t kMostParts = 8;
+
+}  // namespace
 
 Label* Label::create(const std::string& text, const std::string& font, float size) {
     return engine::create<Label>(text, font, size, Size{}, TextAlign::centre, TextVerticalAlign::top);
@@ -148,9 +158,40 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     if (m_stale) rasterise();
     if (!m_texture) return;
     const Size size = m_texture->getContentSize();
+    renderer.annotate(Renderer::Content::text, m_text);
+    // Where the picture's texels land one to a pixel, only the lines' part is drawn: the rest of the box is clear,
+    // and the part keeps a clear pixel round the ink, so filtering takes in what the whole would. A label with no
+    // ink is drawn whole, which draws nothing and is still seen.
+    const std::vector<Rect>* shown = m_texture->shownParts();
+    const bool upright = toWorld.a == 1 && toWorld.d == 1 && toWorld.b == 0 && toWorld.c == 0;
+    if (shown && !shown->empty() && shown->size() <= kMostParts && upright) {
+        const float scale = contentScaleFactor();
+        const auto wide = static_cast<float>(m_texture->getPixelsWide());
+        const auto high = static_cast<float>(m_texture->getPixelsHigh());
+        const Color color = getColor();
+        const std::uint8_t alpha = getDisplayedOpacity();
+        std::array<Vertex, 4 * kMostParts> vertices;
+        std::array<int, 6 * kMostParts> indices{};
+        std::size_t count = 0;
+        for (const Rect& part : *shown) {
+            // Rows of the picture run from the top, points from the bottom.
+            const float left = part.left() / scale, right = part.right() / scale;
+            const float top = size.height - part.bottom() / scale, bottom = size.height - part.top() / scale;
+            const float u0 = texelEdge(part.left(), wide), u1 = texelEdge(part.right(), wide);
+            const float v0 = texelEdge(part.bottom(), high), v1 = texelEdge(part.top(), high);
+            Vertex* corners = &vertices[4 * count];
+            corners[0] = {toWorld.apply(Point{left, bottom}), u0, v1, color.r, color.g, color.b, alpha};
+            corners[1] = {toWorld.apply(Point{right, bottom}), u1, v1, color.r, color.g, color.b, alpha};
+            corners[2] = {toWorld.apply(Point{left, top}), u0, v0, color.r, color.g, color.b, alpha};
+            corners[3] = {toWorld.apply(Point{right, top}), u1, v0, color.r, color.g, color.b, alpha};
+            for (std::size_t i = 0; i < 6; ++i) indices[6 * count + i] = 4 * static_cast<int>(count) + kQuad[i];
+            ++count;
+        }
+        renderer.drawTriangles(m_texture, std::span{vertices.data(), 4 * count}, std::span{indices.data(), 6 * count});
+        return;
+    }
     const Point corners[4] = {toWorld.apply(Point{0, 0}), toWorld.apply(Point{size.width, 0}),
                               toWorld.apply(Point{0, size.height}), toWorld.apply(Point{size.width, size.height})};
-    renderer.annotate(Renderer::Content::text, m_text);
     renderer.drawQuad(m_texture, corners, Rect{0, 0, 1, 1}, getColor(), getDisplayedOpacity());
 }
 
