@@ -103,3 +103,33 @@ TEST(ShownPartsTest, ASpriteDrawsOnlyWhatItsFileSaysShowsWhereItsTexelsLandOneOr
 }
 
 }  // namespace
+
+TEST(ShownPartsTest, BandsMeetingBetweenBlocksAreNotDrawnTwiceWhereAPictureIsDrawnAtAHalf) {
+    setContentScaleFactor(2);
+    // Half-opaque where it shows, so that a pixel drawn twice shows darker; its bands meet on odd rows, between
+    // the blocks of two rows that land on one pixel, and widen and narrow there.
+    const std::vector<Rect> bands{{0, 0, 40, 13}, {5, 13, 29, 14}, {1, 27, 38, 13}};
+    Pixels pixels = mirufo::test::filled(40, 40, 0);
+    for (const Rect& band : bands) {
+        for (int y = static_cast<int>(band.bottom()); y < static_cast<int>(band.top()); ++y) {
+            for (int x = static_cast<int>(band.left()); x < static_cast<int>(band.right()); ++x) {
+                const std::uint32_t green = mirufo::test::kHalfGreen;
+                for (int channel = 0; channel < 4; ++channel) {
+                    pixels.rgba[pixels.offsetOf(x, y) + static_cast<std::size_t>(channel)] =
+                        static_cast<std::uint8_t>(green >> (24 - 8 * channel));
+                }
+            }
+        }
+    }
+    Ref<Texture> texture = Texture::createWithPixels(pixels);
+    texture->setShownParts(bands);
+    Ref<Sprite> trimmed = Sprite::createWithTexture(texture);
+    Ref<Sprite> whole = Sprite::createWithTexture(Texture::createWithPixels(texture->pixels()));
+    for (const Point at : {Point{100, 100}, Point{100.3f, 99.6f}}) {
+        for (Sprite* sprite : {trimmed.get(), whole.get()}) Placement{at, 0.5f}.apply(*sprite);
+        SoftwareScreen::shared().draw(whole);
+        const Pixels expected = SoftwareScreen::shared().frame();
+        SoftwareScreen::shared().draw(trimmed);
+        EXPECT_TRUE(SoftwareScreen::shared().frame().rgba == expected.rgba) << at.x << ", " << at.y;
+    }
+}

@@ -17,6 +17,8 @@ namespace {
 constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
 /// As many parts as the art ever says of a picture.
 constexpr std::size_t kMostParts = 64;
+/// As many bands as those parts make, taken out to whole blocks of texels.
+constexpr std::size_t kMostBands = 2 * kMostParts;
 
 /// The most texels that may land on one pixel of a picture drawn only where it shows.
 constexpr int kMostTexelsAPixel = 4;
@@ -31,12 +33,36 @@ int texelsAPixel(const Transform& toWorld) {
     return texels <= kMostTexelsAPixel && toWorld.a * static_cast<float>(texels) == 1 ? texels : 0;
 }
 
-/// The part grown outwards to the edges of the blocks of `texels` texels, in pixels of a picture of `size` pixels.
-Rect toBlocks(const Rect& part, int texels) {
+/// The parts, bands of whole rows one under another as the art says them, taken out to the edges of the blocks of
+/// `texels` texels, in pixels of the picture, into `bands`: where two bands come to share a row of blocks, that row
+/// is a band of its own as wide as both, so that no pixel is drawn twice. Returns how many bands there are; none
+/// for parts that are not bands one under another.
+std::size_t inBlocks(std::span<const Rect> parts, int texels, std::span<Rect> bands) {
     const auto block = static_cast<float>(texels);
-    const float left = std::floor(part.left() / block) * block, bottom = std::floor(part.bottom() / block) * block;
-    const float right = std::ceil(part.right() / block) * block, top = std::ceil(part.top() / block) * block;
-    return {left, bottom, right - left, top - bottom};
+    std::size_t count = 0;
+    for (const Rect& part : parts) {
+        const float left = std::floor(part.left() / block) * block, right = std::ceil(part.right() / block) * block;
+        float from = std::floor(part.bottom() / block) * block;
+        const float to = std::ceil(part.top() / block) * block;
+        if (count > 0) {
+            Rect& last = bands[count - 1];
+            if (from < last.bottom()) return 0;
+            if (from < last.top()) {
+                // The rows of blocks that this band and the last now share.
+                const float shared = last.top();
+                last.size.height = from - last.bottom();
+                if (last.size.height <= 0) --count;
+                const float wideLeft = std::min(left, last.left()), wideRight = std::max(right, last.right());
+                if (count == bands.size()) return 0;
+                bands[count++] = {wideLeft, from, wideRight - wideLeft, shared - from};
+                from = shared;
+            }
+        }
+        if (to <= from) continue;
+        if (count == bands.size()) return 0;
+        bands[count++] = {left, from, right - left, to - from};
+    }
+    return count;
 }
 
 }  // namespace
@@ -204,15 +230,19 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
         const auto whole = [&](float pixels) {
             return texels > 0 && std::fmod(pixels, static_cast<float>(texels)) == 0;
         };
-        const bool inBlocks = whole(static_cast<float>(m_texture->getPixelsWide())) &&
-                              whole(static_cast<float>(m_texture->getPixelsHigh())) && whole(area.left() * scale) &&
-                              whole(area.bottom() * scale) && whole(area.right() * scale) && whole(area.top() * scale);
-        if (parts && !parts->empty() && parts->size() <= kMostParts && inBlocks && !m_flipX && !m_flipY) {
-            std::array<Vertex, 4 * kMostParts> vertices;
-            std::array<int, 6 * kMostParts> indices{};
+        const bool inWholeBlocks = whole(static_cast<float>(m_texture->getPixelsWide())) &&
+                                   whole(static_cast<float>(m_texture->getPixelsHigh())) &&
+                                   whole(area.left() * scale) && whole(area.bottom() * scale) &&
+                                   whole(area.right() * scale) && whole(area.top() * scale);
+        std::array<Rect, kMostBands> bands;
+        const std::size_t bandCount = parts && parts->size() <= kMostParts && inWholeBlocks && !m_flipX && !m_flipY
+                                          ? inBlocks(*parts, texels, bands)
+                                          : 0;
+        if (bandCount > 0) {
+            std::array<Vertex, 4 * kMostBands> vertices;
+            std::array<int, 6 * kMostBands> indices{};
             std::size_t count = 0;
-            for (const Rect& drawn : *parts) {
-                const Rect part = toBlocks(drawn, texels);
+            for (const Rect& part : std::span{bands.data(), bandCount}) {
                 const Rect shown = Rect{part.origin / scale, part.size / scale}.intersection(area);
                 if (shown.isEmpty()) continue;
                 Vertex corners[4];
