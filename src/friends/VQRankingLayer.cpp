@@ -1,5 +1,6 @@
 #include "friends/VQRankingLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "api/client/VQAPI.h"
@@ -114,22 +115,25 @@ void VQRankingLayer::getRankingCompleted(picojson::object* result, VQAPIError* e
     m_cells.reserve(rows.records.size());
     m_unbuilt = std::move(rows.records);
     m_hasCells = true;
-    // Five long rankings are too many rows for one frame: the tab shown is built with the answer, the others one
-    // a frame after it, and whatever shows another tab first builds them all at once.
-    buildRows(m_currentTab);
+    // Five long rankings are too many rows for one frame: the rows that the list shows first are built with the
+    // answer, the rest of the shown tab a few a frame after it and then the other tabs', and a tab chosen or a
+    // list scrolled before its turn builds at once the rows it shows.
+    buildRows(m_currentTab, static_cast<std::size_t>(kAttachedRows));
     callNextStep(this, [this] {
         showRanking();
-        callNextStep(this, [this] { buildNextTab(); });
+        callNextStep(this, [this] { buildMoreRows(); });
     });
 }
 
-void VQRankingLayer::buildRows(const std::string& tab) {
+void VQRankingLayer::buildRows(const std::string& tab, std::size_t most) {
     std::vector<engine::Ref<VQRankingData>> later;
+    std::size_t built = 0;
     for (const auto& record : m_unbuilt) {
-        if (record->getType() != tab) {
+        if (record->getType() != tab || built == most) {
             later.push_back(record);
             continue;
         }
+        ++built;
         auto* row = VQRankingCellLayer::create(record, this);
         if (!row) continue;
         row->setPosition(
@@ -139,14 +143,18 @@ void VQRankingLayer::buildRows(const std::string& tab) {
     m_unbuilt = std::move(later);
 }
 
-void VQRankingLayer::buildNextTab() {
-    if (m_unbuilt.empty()) return;
-    buildRows(m_unbuilt.front()->getType());
-    if (!m_unbuilt.empty()) callNextStep(this, [this] { buildNextTab(); });
+void VQRankingLayer::buildRowsUpTo(const std::string& tab, std::size_t count) {
+    const std::size_t built = static_cast<std::size_t>(std::count_if(
+        m_cells.begin(), m_cells.end(), [&](const auto& row) { return row->getData()->getType() == tab; }));
+    if (built < count) buildRows(tab, count - built);
 }
 
-void VQRankingLayer::buildEveryRow() {
-    while (!m_unbuilt.empty()) buildRows(m_unbuilt.front()->getType());
+void VQRankingLayer::buildMoreRows() {
+    if (m_unbuilt.empty()) return;
+    const bool shownLeft = std::any_of(m_unbuilt.begin(), m_unbuilt.end(),
+                                       [this](const auto& record) { return record->getType() == m_currentTab; });
+    buildRows(shownLeft ? m_currentTab : m_unbuilt.front()->getType(), kRowsAFrame);
+    if (!m_unbuilt.empty()) callNextStep(this, [this] { buildMoreRows(); });
 }
 
 std::vector<VQRankingCellLayer*> VQRankingLayer::getCells() const {
@@ -165,8 +173,10 @@ KELScrollView* VQRankingLayer::makeScroll() {
     list->m_isBounceY = true;
     list->m_delegate = this;
     const auto rows = getCells();
-    const int count = static_cast<int>(rows.size());
-    for (int i = 0; i < count && i < kAttachedRows; ++i) list->addView(rows[static_cast<std::size_t>(i)]);
+    const int built = static_cast<int>(rows.size());
+    for (int i = 0; i < built && i < kAttachedRows; ++i) list->addView(rows[static_cast<std::size_t>(i)]);
+    // The list is as long as the whole tab, whose later rows may still be to build.
+    const int count = m_rowCounts[static_cast<std::size_t>(getTabNo(m_currentTab))];
     list->setContentSize(kListSize);
     if (count <= kFixedRows) {
         list->setViewSize(kListSize);
@@ -207,7 +217,7 @@ void VQRankingLayer::changeTab(const std::string& tab) {
     };
     lookOf(m_currentTab, false);
     lookOf(tab, true);
-    buildEveryRow();
+    buildRowsUpTo(tab, static_cast<std::size_t>(kAttachedRows));
     m_currentTab = tab;
     rebuildRanking();
 }
@@ -215,16 +225,17 @@ void VQRankingLayer::changeTab(const std::string& tab) {
 void VQRankingLayer::kelScrollViewDidScroll(KELScrollView* list) {
     const int rows = m_rowCounts[static_cast<std::size_t>(getTabNo(m_currentTab))];
     if (rows <= kAttachedRows - 1) return;
-    const auto cells = getCells();
-    const int count = static_cast<int>(cells.size());
-    const auto cell = [&](int index) -> VQRankingCellLayer* {
-        return index >= 0 && index < count ? cells[static_cast<std::size_t>(index)] : nullptr;
-    };
     const float height = kRowStep * static_cast<float>(rows) + 3;
     const int y = static_cast<int>(list->getViewOffset().y);
     // The row at the top of the view; a list pulled down past its top gives none.
     const int top = static_cast<int>(std::trunc((static_cast<float>(y) + height - kListSize.height) / kRowStep));
     if (top < 0 || top == m_windowStart) return;
+    buildRowsUpTo(m_currentTab, static_cast<std::size_t>(top) + static_cast<std::size_t>(kAttachedRows));
+    const auto cells = getCells();
+    const int count = static_cast<int>(cells.size());
+    const auto cell = [&](int index) -> VQRankingCellLayer* {
+        return index >= 0 && index < count ? cells[static_cast<std::size_t>(index)] : nullptr;
+    };
     int& start = m_windowStart;
     while (start < top && start < rows - (kAttachedRows - 1)) {
         if (auto* leaving = cell(start)) leaving->removeFromParent();

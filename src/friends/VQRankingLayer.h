@@ -13,8 +13,8 @@
 #include "toolkit/views/KELView.h"
 
 /// The ranking screen of the main menu: five tabs over one list, each ranking beginning with the player's own
-/// row. Every row of every tab is built once from the one answer; a list keeps at most seven rows attached and
-/// swaps them as it scrolls.
+/// row. Every row of every tab is built once from the one answer, over the frames after it; a list keeps at most
+/// seven rows attached and swaps them as it scrolls.
 class VQRankingLayer : public KelKit::KELView,
                        public KelKit::KELButtonViewDelegate,
                        public KelKit::KELScrollViewDelegate,
@@ -27,6 +27,8 @@ public:
     /// A row and the gap under it.
     static constexpr float kRowStep = 33;
     static constexpr int kAttachedRows = 7;
+    /// The rows built in each frame after the answer, until every tab's are.
+    static constexpr std::size_t kRowsAFrame = 20;
 
     static VQRankingLayer* create() { return engine::create<VQRankingLayer>(); }
     bool init() override;
@@ -51,9 +53,11 @@ private:
     void rebuildRanking();
     KelKit::KELScrollView* makeScroll();
     KelKit::KELView* tabView() const;
-    void buildRows(const std::string& tab);
-    void buildNextTab();
-    void buildEveryRow();
+    /// Builds the next rows of a tab, in order, at most so many.
+    void buildRows(const std::string& tab, std::size_t most);
+    /// Builds the rows of a tab until the first `count` of it are built, or all it has.
+    void buildRowsUpTo(const std::string& tab, std::size_t count);
+    void buildMoreRows();
 
     std::vector<engine::Ref<VQRankingCellLayer>> m_cells;
     /// The answer's records whose rows are still to be built, in the answer's order.

@@ -59,13 +59,48 @@ std::optional<std::vector<Chunk>> chunksOf(std::span<const std::uint8_t> file) {
     }
 }
 
-/// The neighbour nearest to left + up - upLeft, ties going to left, then up; without branches, which the
-/// pictures' noise would make a coin toss.
+/// A pixel's channels side by side, wide enough for the filters' sums: the filters that chain each pixel to the
+/// one on its left undo all channels of a pixel at once, one vector instruction for each step, where each channel
+/// alone would wait on the one before. The vectors are of the width that every processor with vectors has.
+/// Filters choose without branches, which the pictures' noise would make a coin toss.
+using Channels = std::int16_t __attribute__((vector_size(16)));
+using PixelBytes = std::uint8_t __attribute__((vector_size(8)));
+
+Channels loadPixel(const std::uint8_t* bytes) {
+    PixelBytes pixel{};
+    std::memcpy(&pixel, bytes, 4);
+    return __builtin_convertvector(pixel, Channels);
+}
+
+void storePixel(Channels channels, std::uint8_t* bytes) {
+    const PixelBytes pixel = __builtin_convertvector(channels, PixelBytes);
+    std::memcpy(bytes, &pixel, 4);
+}
+
+Channels absolute(Channels value) {
+    const Channels sign = value >> 15;
+    return (value ^ sign) - sign;
+}
+
+/// `a` where the mask is set, `b` elsewhere.
+Channels pick(Channels mask, Channels a, Channels b) {
+    return (mask & a) | (~mask & b);
+}
+
+/// The neighbour nearest to left + up - upLeft, ties going to left, then up.
 int paeth(int left, int up, int upLeft) {
     const int toLeft = std::abs(up - upLeft), toUp = std::abs(left - upLeft),
               toUpLeft = std::abs(left + up - 2 * upLeft);
     const int notLeft = toUp <= toUpLeft ? up : upLeft;
     return toLeft <= toUp && toLeft <= toUpLeft ? left : notLeft;
+}
+
+/// The same for each channel of a pixel at once.
+Channels paeth(Channels left, Channels up, Channels upLeft) {
+    const Channels toLeft = absolute(up - upLeft), toUp = absolute(left - upLeft),
+                   toUpLeft = absolute(left + up - 2 * upLeft);
+    const Channels notLeft = pick(toUp <= toUpLeft, up, upLeft);
+    return pick((toLeft <= toUp) & (toLeft <= toUpLeft), left, notLeft);
 }
 
 /// Adds four bytes to four bytes, each on its own, without carries between them.
@@ -82,7 +117,6 @@ using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 template <int kBytes>
 bool unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, std::uint8_t* __restrict out,
               const std::uint8_t* __restrict prior, std::size_t count) {
-    std::array<int, kBytes> left{}, upLeft{};
     switch (filter) {
         case kNone: std::memcpy(out, in, count); return true;
         case kSub:
@@ -96,6 +130,7 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, std::uint8
                     std::memcpy(out + i, &pixel, 4);
                 }
             } else {
+                std::array<int, kBytes> left{};
                 for (std::size_t i = 0; i < count; i += kBytes) {
 #pragma GCC unroll 4
                     for (int c = 0; c < kBytes; ++c) {
@@ -116,26 +151,42 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, std::uint8
             for (; i < count; ++i) out[i] = static_cast<std::uint8_t>(in[i] + prior[i]);
             return true;
         }
-        case kAverage:
-            for (std::size_t i = 0; i < count; i += kBytes) {
-#pragma GCC unroll 4
+        case kAverage: {
+            // Four bytes are read and written for each pixel: a pixel of three bytes writes the first byte of the
+            // next, which that pixel then writes again. The last pixel takes only its own.
+            Channels left{};
+            std::size_t i = 0;
+            for (; i + 4 <= count; i += kBytes) {
+                left = (loadPixel(in + i) + ((left + loadPixel(prior + i)) >> 1)) & 0xff;
+                storePixel(left, out + i);
+            }
+            for (; i < count; i += kBytes) {
                 for (int c = 0; c < kBytes; ++c) {
-                    out[i + c] =
-                        static_cast<std::uint8_t>(left[c] = (in[i + c] + ((left[c] + prior[i + c]) >> 1)) & 0xff);
+                    left[c] = static_cast<std::int16_t>((in[i + c] + ((left[c] + prior[i + c]) >> 1)) & 0xff);
+                    out[i + c] = static_cast<std::uint8_t>(left[c]);
                 }
             }
             return true;
-        case kPaeth:
-            for (std::size_t i = 0; i < count; i += kBytes) {
-#pragma GCC unroll 4
+        }
+        case kPaeth: {
+            Channels left{}, upLeft{};
+            std::size_t i = 0;
+            for (; i + 4 <= count; i += kBytes) {
+                const Channels up = loadPixel(prior + i);
+                left = (loadPixel(in + i) + paeth(left, up, upLeft)) & 0xff;
+                storePixel(left, out + i);
+                upLeft = up;
+            }
+            for (; i < count; i += kBytes) {
                 for (int c = 0; c < kBytes; ++c) {
                     const int up = prior[i + c];
-                    out[i + c] =
-                        static_cast<std::uint8_t>(left[c] = (in[i + c] + paeth(left[c], up, upLeft[c])) & 0xff);
-                    upLeft[c] = up;
+                    left[c] = static_cast<std::int16_t>((in[i + c] + paeth(left[c], up, upLeft[c])) & 0xff);
+                    out[i + c] = static_cast<std::uint8_t>(left[c]);
+                    upLeft[c] = static_cast<std::int16_t>(up);
                 }
             }
             return true;
+        }
         default: return false;
     }
 }

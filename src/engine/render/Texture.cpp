@@ -453,7 +453,8 @@ bool Texture::startDecoding() {
     const std::size_t bytes = job->area * 4 + static_cast<std::size_t>(m_height);
     if (bytes <= kLargestRoom) job->room.reserve(bytes);
     const std::lock_guard lock{pool.mutex};
-    const unsigned most = std::min(kDecoders, std::max(std::thread::hardware_concurrency(), 1U));
+    // Asked once: the system reads a file to answer, and a screen makes dozens of pictures in one frame.
+    static const unsigned most = std::min(kDecoders, std::max(std::thread::hardware_concurrency(), 1U));
     try {
         if (pool.threads.size() < most) pool.threads.emplace_back(decodeForever, std::ref(pool));
     } catch (const std::system_error&) {

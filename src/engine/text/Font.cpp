@@ -1,12 +1,19 @@
 #include "engine/text/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/MissingAssets.h"
 #include "engine/render/ContentScale.h"
@@ -72,11 +79,129 @@ bool startFonts() {
     return started;
 }
 
+/// A font file read through a few blocks of it kept in memory. FreeType reads a glyph as several small pieces
+/// here and there in the file; read straight from the file, each piece cost a seek and a read of the system, for
+/// every glyph of every line measured or drawn. The blocks are shared by every size of the file, on the game's
+/// thread, and stay few, so that the fonts add little to what the game keeps in memory.
+class FontFile {
+public:
+    static constexpr std::size_t kBlockBytes = 16 * 1024;
+    static constexpr std::size_t kBlocks = 64;
+
+    static std::unique_ptr<FontFile> open(const std::string& path) {
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return nullptr;
+        struct stat status {};
+        if (fstat(file, &status) != 0 || status.st_size <= 0) {
+            close(file);
+            return nullptr;
+        }
+        return std::unique_ptr<FontFile>(new FontFile(file, status.st_size));
+    }
+
+    ~FontFile() { close(m_file); }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    Sint64 size() const { return m_size; }
+
+    /// Copies what lies at `offset`, as much as the file has; gives the bytes copied.
+    std::size_t read(Sint64 offset, std::uint8_t* into, std::size_t bytes) {
+        std::size_t copied = 0;
+        while (copied < bytes && offset < m_size) {
+            const auto block = static_cast<std::size_t>(offset) / kBlockBytes;
+            const std::size_t slot = block % kBlocks;
+            if (m_held[slot] != block && !fill(slot, block)) break;
+            const std::size_t from = static_cast<std::size_t>(offset) - block * kBlockBytes;
+            const std::size_t part = std::min(bytes - copied, m_lengths[slot] - std::min(from, m_lengths[slot]));
+            if (part == 0) break;
+            std::memcpy(into + copied, &m_bytes[slot * kBlockBytes + from], part);
+            copied += part;
+            offset += static_cast<Sint64>(part);
+        }
+        return copied;
+    }
+
+private:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    FontFile(int file, Sint64 size) : m_file(file), m_size(size), m_bytes(kBlocks * kBlockBytes) {
+        m_held.fill(kNone);
+        m_lengths.fill(0);
+    }
+
+    bool fill(std::size_t slot, std::size_t block) {
+        m_held[slot] = kNone;
+        const ssize_t got =
+            pread(m_file, &m_bytes[slot * kBlockBytes], kBlockBytes, static_cast<off_t>(block * kBlockBytes));
+        if (got <= 0) return false;
+        m_held[slot] = block;
+        m_lengths[slot] = static_cast<std::size_t>(got);
+        return true;
+    }
+
+    int m_file;
+    Sint64 m_size;
+    std::vector<std::uint8_t> m_bytes;
+    std::array<std::size_t, kBlocks> m_held{};
+    std::array<std::size_t, kBlocks> m_lengths{};
+};
+
+/// One face's place in its file, for SDL_ttf, which reads through SDL's streams.
+struct FontStream {
+    FontFile* file;
+    Sint64 position = 0;
+};
+
+FontStream& streamOf(SDL_RWops* ops) {
+    return *static_cast<FontStream*>(ops->hidden.unknown.data1);
+}
+
+SDL_RWops* openStream(FontFile& file) {
+    SDL_RWops* ops = SDL_AllocRW();
+    if (!ops) return nullptr;
+    ops->type = SDL_RWOPS_UNKNOWN;
+    ops->hidden.unknown.data1 = new FontStream{&file};
+    ops->size = [](SDL_RWops* self) { return streamOf(self).file->size(); };
+    ops->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        FontStream& stream = streamOf(self);
+        const Sint64 base = whence == RW_SEEK_CUR ? stream.position : whence == RW_SEEK_END ? stream.file->size() : 0;
+        if (base + offset < 0) return SDL_SetError("Seek before the start of a font");
+        stream.position = base + offset;
+        return stream.position;
+    };
+    ops->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
+        FontStream& stream = streamOf(self);
+        if (size == 0 || count == 0) return 0;
+        const std::size_t copied = stream.file->read(stream.position, static_cast<std::uint8_t*>(into), size * count);
+        stream.position += static_cast<Sint64>(copied);
+        return copied / size;
+    };
+    ops->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    ops->close = [](SDL_RWops* self) {
+        delete &streamOf(self);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return ops;
+}
+
 struct Fonts {
     /// Many names share a file: each file is opened once for each size.
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byFile;
     std::map<std::pair<std::string, int>, Font*> byName;
+    /// Every size of a file reads through the one file's blocks, which live as long as the fonts do.
+    std::map<std::string, std::unique_ptr<FontFile>> files;
 };
+
+TTF_Font* openFace(Fonts& fonts, const std::string& path, int pixels) {
+    auto known = fonts.files.find(path);
+    if (known == fonts.files.end()) known = fonts.files.emplace(path, FontFile::open(path)).first;
+    // Noto's collections hold the Japanese face first.
+    if (!known->second) return TTF_OpenFontIndex(path.c_str(), pixels, 0);
+    SDL_RWops* stream = openStream(*known->second);
+    return stream ? TTF_OpenFontIndexRW(stream, 1, pixels, 0) : nullptr;
+}
 
 }  // namespace
 
@@ -103,8 +228,7 @@ Font* Font::get(const std::string& name, float points) {
     if (path.empty()) return nullptr;
     std::unique_ptr<Font>& font = fonts.byFile[{path, pixels}];
     if (!font) {
-        // Noto's collections hold the Japanese face first.
-        TTF_Font* face = TTF_OpenFontIndex(path.c_str(), pixels, 0);
+        TTF_Font* face = openFace(fonts, path, pixels);
         if (!face) {
             reportMissingAsset(path);
             return nullptr;

@@ -179,31 +179,45 @@ TEST_F(Ranking, ALongRankingKeepsSevenRowsAttachedWhereverItIsScrolled) {
     EXPECT_EQ(attached(ranking), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(Ranking, TheShownTabIsBuiltWithTheAnswerAndTheOthersInTheFramesAfter) {
+TEST_F(Ranking, TheRowsShownFirstAreBuiltWithTheAnswerAndTheRestInTheFramesAfter) {
     playAs(join("あん"));
     overrides["/getRanking.api"] = [](const Sent&) { return everyTabAnswer(40); };
     auto* ranking = openUntilAnswered();
-    EXPECT_EQ(ranking->getBuiltRowCount(), 41u) << "the first tab's own row and list, and no other tab's";
-    frames(6);
-    EXPECT_EQ(ranking->getBuiltRowCount(), 5 * 41u);
-    EXPECT_EQ(ranking->getCells().size(), 41u);
+    EXPECT_EQ(ranking->getBuiltRowCount(), 7u) << "the rows the list shows first, of the first tab alone";
+    frames(2);
     EXPECT_EQ(attached(ranking), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-}
-
-TEST_F(Ranking, ATabChosenBeforeItsRowsAreBuiltShowsThemAll) {
-    playAs(join("あん"));
-    overrides["/getRanking.api"] = [](const Sent&) { return everyTabAnswer(40); };
-    auto* ranking = openUntilAnswered();
-    ASSERT_EQ(ranking->getBuiltRowCount(), 41u);
-    ranking->changeTab("5");
+    EXPECT_LT(ranking->getBuiltRowCount(), 5 * 41u);
+    frames(12);
     EXPECT_EQ(ranking->getBuiltRowCount(), 5 * 41u);
     const auto rows = ranking->getCells();
     ASSERT_EQ(rows.size(), 41u);
-    EXPECT_EQ(rows[0]->getData()->getPastLifeTotal(), 77) << "the own row first";
-    EXPECT_EQ(rows[40]->getIndex(), 40);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->getIndex(), static_cast<int>(i)) << "in order";
     EXPECT_EQ(attached(ranking), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-    frames(6);
+}
+
+TEST_F(Ranking, ATabChosenOrAListScrolledBeforeItsRowsAreBuiltShowsThem) {
+    playAs(join("あん"));
+    overrides["/getRanking.api"] = [](const Sent&) { return everyTabAnswer(40); };
+    auto* ranking = openUntilAnswered();
+    ASSERT_EQ(ranking->getBuiltRowCount(), 7u);
+    ranking->changeTab("5");
+    auto rows = ranking->getCells();
+    ASSERT_EQ(rows.size(), 7u) << "the rows the tab shows first";
+    EXPECT_EQ(rows[0]->getData()->getPastLifeTotal(), 77) << "the own row first";
+    EXPECT_EQ(attached(ranking), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+
+    // Straight to the bottom of the list, before the frames after have built its rows.
+    auto* list = listOf(ranking);
+    ASSERT_NE(list, nullptr);
+    list->setViewOffset({0, 0});
+    ranking->kelScrollViewDidScroll(list);
+    EXPECT_EQ(ranking->getWindowStart(), 35);
+    EXPECT_EQ(attached(ranking), (std::vector<int>{35, 36, 37, 38, 39, 40}));
+    frames(12);
     EXPECT_EQ(ranking->getBuiltRowCount(), 5 * 41u) << "no row is built twice";
+    rows = ranking->getCells();
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_EQ(rows[40]->getIndex(), 40);
 }
 
 TEST_F(Ranking, AFailedAnswerLeavesTheTabsWithNoList) {
