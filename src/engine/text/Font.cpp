@@ -187,11 +187,12 @@ SDL_RWops* openStream(FontFile& file) {
 }
 
 struct Fonts {
+    /// Every size of a file reads through the one file's blocks, which outlive the fonts: members go in the
+    /// opposite order to this one, and a face may still read while it closes.
+    std::map<std::string, std::unique_ptr<FontFile>> files;
     /// Many names share a file: each file is opened once for each size.
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> byFile;
     std::map<std::pair<std::string, int>, Font*> byName;
-    /// Every size of a file reads through the one file's blocks, which live as long as the fonts do.
-    std::map<std::string, std::unique_ptr<FontFile>> files;
 };
 
 TTF_Font* openFace(Fonts& fonts, const std::string& path, int pixels) {
