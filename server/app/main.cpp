@@ -96,7 +96,6 @@ int main(int argc, char** argv) {
         SystemClock clock;
         Core core({.dataDir = dataDir, .resources = resources, .content = content, .dayOffsetSeconds = localOffset()},
                   clock, seed.value_or(std::random_device{}()));
-        if (!core.startNote().empty()) std::fprintf(stderr, "mirufo-server: %s\n", core.startNote().c_str());
         if (maintenance || entranceLimit) {
             core.inspect([&](World& world) {
                 switchNotice(world.state().maintenance, maintenance);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 
 #include "server/handlers/Handlers.h"
 
@@ -34,12 +36,12 @@ void guarded(const char* what, Run&& run) {
 }  // namespace
 
 Core::Core(Config config, const Clock& clock, std::uint64_t seed)
-    : m_config(std::move(config)), m_stateFile(m_config.dataDir), m_resources(m_config.resources) {
+    : m_config(std::move(config)), m_stateFile(m_config.dataDir, m_config.stateLimit), m_resources(m_config.resources) {
     m_stateFile.makeFolder();
     registerHandlers(m_registry);
     if (m_config.extraHandlers) m_config.extraHandlers(m_registry);
     auto catalogue = Catalogue::load(m_config.content);
-    auto state = m_stateFile.load(m_startNote);
+    auto state = m_stateFile.load();
     // Writing at once tells a data folder that cannot be written before the first player finds out.
     m_stateFile.save(state);
     m_world = std::make_unique<World>(std::move(state), std::move(catalogue), clock, seed, m_config.dayOffsetSeconds);
@@ -49,6 +51,7 @@ Core::~Core() = default;
 
 Answer Core::handle(const Request& request) {
     std::lock_guard lock(m_mutex);
+    const auto messages = m_world->queuedMessages();
     Answer answer;
     try {
         answer = handleLocked(request);
@@ -56,7 +59,7 @@ Answer Core::handle(const Request& request) {
         std::fprintf(stderr, "mirufo-server: %s failed: %s\n", request.path.c_str(), error.what());
         answer = plain(500, "internal error");
     }
-    saveIfChanged();
+    if (!saveIfChanged(messages)) answer = plain(507, "the server's state is full");
     return answer;
 }
 
@@ -96,11 +99,12 @@ Answer Core::api(const Request& request, std::string_view path) {
 
 ConnectionId Core::connect(std::string_view key) {
     std::lock_guard lock(m_mutex);
+    const auto messages = m_world->queuedMessages();
     const auto id = ++m_lastConnection;
     const Account* account = m_world->state().accountByKey(key);
     m_world->connections()[id] = Connection{.id = id, .accountId = account ? account->id : 0};
     for (const auto& hook : m_registry.openHooks()) guarded("opening a connection", [&] { hook(*m_world, id); });
-    saveIfChanged();
+    saveIfChanged(messages);
     return id;
 }
 
@@ -112,25 +116,28 @@ void Core::receive(ConnectionId connection, std::string_view text) {
     if (!message || !message->isObject()) return;
     const auto* handler = m_registry.socketHandler((*message)["type"].text());
     if (!handler) return;
+    const auto messages = m_world->queuedMessages();
     SocketCall call{.world = *m_world, .connection = connection, .message = *message};
     guarded("a realtime message", [&] { (*handler)(call); });
-    saveIfChanged();
+    saveIfChanged(messages);
 }
 
 void Core::disconnect(ConnectionId connection) {
     std::lock_guard lock(m_mutex);
     if (!m_world->connection(connection)) return;
+    const auto messages = m_world->queuedMessages();
     for (const auto& hook : m_registry.closeHooks()) {
         guarded("closing a connection", [&] { hook(*m_world, connection); });
     }
     m_world->connections().erase(connection);
-    saveIfChanged();
+    saveIfChanged(messages);
 }
 
 void Core::tick() {
     std::lock_guard lock(m_mutex);
+    const auto messages = m_world->queuedMessages();
     for (const auto& hook : m_registry.tickHooks()) guarded("a tick", [&] { hook(*m_world); });
-    saveIfChanged();
+    saveIfChanged(messages);
 }
 
 std::vector<SocketMessage> Core::takeMessages() {
@@ -140,19 +147,33 @@ std::vector<SocketMessage> Core::takeMessages() {
 
 void Core::inspect(const std::function<void(World&)>& look) {
     std::lock_guard lock(m_mutex);
+    const auto messages = m_world->queuedMessages();
     look(*m_world);
-    saveIfChanged();
+    saveIfChanged(messages);
 }
 
-void Core::saveIfChanged() {
-    if (!m_world->takeChanged()) return;
+bool Core::saveIfChanged(std::size_t messagesBefore) {
+    if (!m_world->takeChanged()) return true;
     try {
         m_stateFile.save(m_world->state());
+    } catch (const StateTooLarge& error) {
+        std::fprintf(stderr, "mirufo-server: a change was refused: %s\n", error.what());
+        try {
+            // What the file holds is what was saved last; a file gone would read as an empty state.
+            if (!std::filesystem::exists(m_stateFile.path())) throw std::runtime_error("the state file is gone");
+            m_world->state() = m_stateFile.load();
+        } catch (const std::exception& again) {
+            // Without the file to go back to, the state stays as it is in memory and is not saved.
+            std::fprintf(stderr, "mirufo-server: the state could not be read back: %s\n", again.what());
+        }
+        m_world->dropMessagesFrom(messagesBefore);
+        return false;
     } catch (const std::exception& error) {
         // The state stays in memory and goes out with the next save that succeeds.
         m_world->changed();
         std::fprintf(stderr, "mirufo-server: the state was not saved: %s\n", error.what());
     }
+    return true;
 }
 
 }  // namespace mirufo::server

@@ -27,6 +27,8 @@ struct Config {
     std::filesystem::path content;
     /// Seconds east of UTC at which the server's day turns.
     int dayOffsetSeconds = 0;
+    /// The largest state file read or written; tests make it small.
+    std::size_t stateLimit = StateFile::kLimit;
     /// Extra handlers, for tests that need a feature of their own.
     std::function<void(Registry&)> extraHandlers;
 };
@@ -36,7 +38,8 @@ struct Config {
 class Core {
 public:
     /// Reads the state and the catalogue; throws `std::runtime_error` or `std::system_error` with a clear message
-    /// when either cannot be read or the data folder cannot be written.
+    /// when either cannot be read or the data folder cannot be written. A state file that is there but cannot be
+    /// read stops the start, so that no player's account is lost to an empty state.
     Core(Config config, const Clock& clock, std::uint64_t seed);
     ~Core();
 
@@ -55,20 +58,20 @@ public:
     /// Runs `look` on the world between two calls, and saves what it changed (the driver and tests use it).
     void inspect(const std::function<void(World&)>& look);
 
-    /// What the state file's reading had to say (a file set aside), or "".
-    const std::string& startNote() const { return m_startNote; }
     const StateFile& stateFile() const { return m_stateFile; }
     const Registry& registry() const { return m_registry; }
 
 private:
     Answer handleLocked(const Request& request);
     Answer api(const Request& request, std::string_view path);
-    void saveIfChanged();
+    /// Saves the state when a call has changed it. A change that would take the state file past what the server
+    /// reads back is undone: the state is read again from the file, the call's realtime messages are dropped, and
+    /// the answer is false.
+    bool saveIfChanged(std::size_t messagesBefore);
 
     std::mutex m_mutex;
     Config m_config;
     StateFile m_stateFile;
-    std::string m_startNote;
     ResourceFolder m_resources;
     Registry m_registry;
     std::unique_ptr<World> m_world;

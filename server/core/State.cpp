@@ -5,8 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <system_error>
 
 #include "server/core/Digest.h"
@@ -16,8 +15,13 @@ namespace mirufo::server {
 namespace {
 
 constexpr int kVersion = 1;
-// The state file holds every account and may grow large; outside input gets far smaller limits.
-constexpr json::Limits kFileLimits{.maxBytes = 256 * 1024 * 1024, .maxDepth = 64};
+// The state's nesting is the code's own, far below this; outside input gets far smaller limits.
+constexpr int kFileDepth = 64;
+constexpr std::size_t kMiB = 1024 * 1024;
+
+std::string size(std::size_t bytes) {
+    return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
 
 json::Value noticeJson(const Notice& notice) {
     return json::Object{
@@ -43,6 +47,17 @@ void writeAll(int file, std::string_view bytes, const std::string& path) {
             fail(path);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/// A new file of the owner's alone, made here and now: a link or a file left at the name is taken away first, never
+/// followed or written into.
+int createAfresh(const std::string& path) {
+    for (int attempt = 0;; ++attempt) {
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file >= 0 || errno != EEXIST || attempt > 0) return file;
+        // Unlinking a name removes that name, a link itself, whatever it points to.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
     }
 }
 
@@ -108,7 +123,8 @@ State State::fromJson(const json::Value& value) {
     return state;
 }
 
-StateFile::StateFile(std::filesystem::path folder) : m_folder(std::move(folder)), m_path(m_folder / "server.json") {}
+StateFile::StateFile(std::filesystem::path folder, std::size_t limit)
+    : m_folder(std::move(folder)), m_path(m_folder / "server.json"), m_limit(limit) {}
 
 void StateFile::makeFolder() const {
     std::filesystem::path made;
@@ -122,36 +138,50 @@ void StateFile::makeFolder() const {
     }
 }
 
-State StateFile::load(std::string& note) const {
-    note.clear();
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    const auto value = json::parse(bytes.str(), kFileLimits);
-    if (value && value->isObject() && (*value)["version"].integer() == kVersion) return State::fromJson(*value);
-
-    auto aside = m_path;
-    aside += ".unreadable";
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = m_path;
-        aside += ".unreadable-" + std::to_string(n);
+State StateFile::load() const {
+    const auto unreadable = [&](const std::string& why) {
+        return std::runtime_error("the state file " + m_path.string() + " cannot be read: " + why +
+                                  "; it is left as it is");
+    };
+    const int file = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        if (errno == ENOENT) return {};
+        throw unreadable(std::strerror(errno));
     }
-    std::error_code error;
-    std::filesystem::rename(m_path, aside, error);
-    if (error) throw std::system_error(error, m_path.string());
-    note = "could not read " + m_path.string() + "; it is kept as " + aside.string() + " and a new state begins";
-    return {};
+    std::string bytes;
+    char block[64 * 1024];
+    while (bytes.size() <= m_limit) {
+        const auto got = ::read(file, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(file);
+            throw unreadable(std::strerror(error));
+        }
+        if (got == 0) break;
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(file);
+    if (bytes.size() > m_limit) throw unreadable("it is over " + size(m_limit));
+    const auto value = json::parse(bytes, {.maxBytes = m_limit, .maxDepth = kFileDepth});
+    if (!value || !value->isObject()) throw unreadable("it is no JSON object");
+    if ((*value)["version"].integer() != kVersion) {
+        throw unreadable("its version is " + json::write((*value)["version"]) + ", not " + std::to_string(kVersion));
+    }
+    return State::fromJson(*value);
 }
 
 void StateFile::save(const State& state) const {
     const auto text = json::write(state.toJson(), true);
+    if (text.size() > m_limit) {
+        throw StateTooLarge("the state would take " + size(text.size()) + ", over the " + size(m_limit) +
+                            " the server reads back");
+    }
     auto temporary = m_path;
     temporary += ".tmp";
     const auto temporaryName = temporary.string();
     // Owner only: the file names every player, and what it keeps of their keys is still theirs.
-    const int file = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int file = createAfresh(temporaryName);
     if (file < 0) fail(temporaryName);
     try {
         writeAll(file, text, temporaryName);

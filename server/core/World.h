@@ -51,6 +51,11 @@ public:
     void sendToAll(const json::Value& message, ConnectionId except = 0);
     void close(ConnectionId connection);
     std::vector<SocketMessage> takeMessages() { return std::exchange(m_messages, {}); }
+    /// How many messages wait; dropping back to such a count takes back what was queued since.
+    std::size_t queuedMessages() const { return m_messages.size(); }
+    void dropMessagesFrom(std::size_t count) {
+        if (count < m_messages.size()) m_messages.resize(count);
+    }
 
     std::map<ConnectionId, Connection>& connections() { return m_connections; }
     Connection* connection(ConnectionId id);

@@ -39,8 +39,7 @@ std::string text(const picojson::object& object, const std::string& key) {
 
 /// The accounts of that nickname that the server keeps.
 int accountsNamed(const fs::path& data, const std::string& nickname) {
-    std::string note;
-    const server::State state = server::StateFile(data / "server").load(note);
+    const server::State state = server::StateFile(data / "server").load();
     return static_cast<int>(std::count_if(state.accounts.begin(), state.accounts.end(),
                                           [&](const auto& account) { return account.avatar.nickname == nickname; }));
 }

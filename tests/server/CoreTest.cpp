@@ -22,7 +22,6 @@ TEST_F(ServerTest, TheStateSurvivesARestartInOneOwnerOnlyFile) {
     const auto status = post("/getStatus.api", {}, key);
 
     start();
-    EXPECT_TRUE(core().startNote().empty());
     EXPECT_EQ(post("/getStatus.api", {}, key), status);
     EXPECT_EQ(registerPlayer("つぎ").size(), 32u);
     EXPECT_NE(post("/getStatus.api", {}, registerPlayer("もうひとり"))["avatar"]["icode"], status["avatar"]["icode"]);
@@ -54,16 +53,89 @@ TEST_F(ServerTest, ASaveReplacesTheFileWhole) {
     EXPECT_EQ(std::filesystem::hard_link_count(path), before);
 }
 
-TEST_F(ServerTest, AnUnreadableStateFileIsSetAside) {
+TEST_F(ServerTest, TheSaveFollowsNoLinkAndReusesNoFileAtItsTemporaryName) {
+    const auto key = registerPlayer();
+    const auto temporary = m_folder / "data" / "server.json.tmp";
+    writeFile(m_folder / "target", "kept");
+    std::filesystem::create_symlink(m_folder / "target", temporary);
+    post("/registPushKey.api", {{"pushkey", "first"}}, key);
+    writeFile(m_folder / "left", "kept too");
+    std::filesystem::create_hard_link(m_folder / "left", temporary);
+    post("/registPushKey.api", {{"pushkey", "second"}}, key);
+    // A file, a link or a folder planted there is replaced, never written through; a folder cannot be, and the
+    // change waits in memory for a save that can.
+    for (const auto& [name, bytes] : {std::pair{"target", "kept"}, std::pair{"left", "kept too"}}) {
+        std::ifstream in(m_folder / name, std::ios::binary);
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, bytes) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    EXPECT_NE(stateBytes().find("second"), std::string::npos);
+    std::filesystem::create_directory(temporary);
+    post("/registPushKey.api", {{"pushkey", "third"}}, key);
+    EXPECT_EQ(stateBytes().find("third"), std::string::npos);
+    std::filesystem::remove(temporary);
+    post("/getStatus.api", {}, key);
+    EXPECT_NE(stateBytes().find("third"), std::string::npos);
+}
+
+TEST_F(ServerTest, AChangeThatWouldOutgrowTheStateFileIsRefusedAndUndone) {
+    constexpr std::size_t kLimit = 64 * 1024;
     m_core.reset();
-    writeFile(m_folder / "data" / "server.json", "{\"version\": 1, \"accounts\": [");
-    start();
-    EXPECT_NE(core().startNote().find("server.json.unreadable"), std::string::npos);
-    std::ifstream aside(m_folder / "data" / "server.json.unreadable");
-    std::string kept;
-    std::getline(aside, kept);
-    EXPECT_EQ(kept, "{\"version\": 1, \"accounts\": [");
-    EXPECT_EQ(registerPlayer().size(), 32u);
+    m_core = std::make_unique<Core>(
+        Config{.dataDir = m_folder / "data", .content = MIRUFO_CONTENT_DIR, .stateLimit = kLimit}, m_clock, 7);
+    std::vector<std::string> keys;
+    std::string saved;
+    Answer answer;
+    while (keys.size() < 1000) {
+        saved = stateBytes();
+        answer = core().handle(Request::api("/regist.api", {{"nickname", "みるく"}, {"sex", "m"}}));
+        if (answer.status != 200) break;
+        keys.push_back(json::parse(answer.body).value()["key"].text());
+    }
+    EXPECT_EQ(answer.status, 507);
+    EXPECT_GT(keys.size(), 10u);
+    EXPECT_LE(saved.size(), kLimit);
+    EXPECT_TRUE(stateBytes() == saved) << "the file changed";
+    // What is in memory is what was saved: every player the file names plays on, and nobody else is there.
+    core().inspect([&](World& world) { EXPECT_EQ(world.state().accounts.size(), keys.size()); });
+    EXPECT_EQ(post("/getStatus.api", {}, keys.back())["status"].text(), "OK");
+    EXPECT_EQ(post("/onOtherRename.api", {{"nickname", "ふぉ"}}, keys.back())["status"].text(), "OK");
+    m_core.reset();
+    m_core = std::make_unique<Core>(
+        Config{.dataDir = m_folder / "data", .content = MIRUFO_CONTENT_DIR, .stateLimit = kLimit}, m_clock, 7);
+    EXPECT_EQ(post("/getStatus.api", {}, keys.front())["status"].text(), "OK");
+    EXPECT_EQ(post("/getStatus.api", {}, keys.back())["avatar"]["nickname"].text(), "ふぉ");
+}
+
+TEST_F(ServerTest, AStateFileThatCannotBeReadStopsTheStartAndStaysAsItIs) {
+    const auto path = m_folder / "data" / "server.json";
+    const std::string files[] = {
+        "{\"version\": 1, \"accounts\": [",
+        "[]",
+        "{\"version\": 2, \"accounts\": []}",
+        "{\"version\": 1, \"accounts\": []}" + std::string(64 * 1024, ' '),
+    };
+    for (const auto& bytes : files) {
+        m_core.reset();
+        writeFile(path, bytes);
+        try {
+            Core core(Config{.dataDir = m_folder / "data", .content = MIRUFO_CONTENT_DIR, .stateLimit = 64 * 1024},
+                      m_clock, 7);
+            ADD_FAILURE() << "started on " << bytes.substr(0, 40);
+        } catch (const std::runtime_error& error) {
+            const std::string said = error.what();
+            EXPECT_NE(said.find(path.string()), std::string::npos) << said;
+            EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+        }
+        EXPECT_EQ(stateBytes(), bytes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder / "data"), {}), 1);
+    }
+    // The file of the limit itself is read.
+    writeFile(path, "{\"version\": 1}" + std::string(64 * 1024 - 14, ' '));
+    EXPECT_NO_THROW(
+        Core(Config{.dataDir = m_folder / "data", .content = MIRUFO_CONTENT_DIR, .stateLimit = 64 * 1024}, m_clock, 7));
 }
 
 TEST_F(ServerTest, ABrokenCatalogueStopsTheStart) {

@@ -131,16 +131,14 @@ protected:
     std::filesystem::path data() const { return m_folder / "data"; }
 
     int serverCoins() const {
-        std::string note;
-        const server::State state = server::StateFile(data() / "server").load(note);
+        const server::State state = server::StateFile(data() / "server").load();
         for (const auto& account : state.accounts) {
             if (account.avatar.nickname == "かいもの") return account.avatar.coin;
         }
         return -1;
     }
     std::size_t ledgerEntries() const {
-        std::string note;
-        server::State state = server::StateFile(data() / "server").load(note);
+        server::State state = server::StateFile(data() / "server").load();
         return state.sections["shop"]["ledger"].object().size();
     }
     /// The purchase the device keeps, and those that wait behind it.
