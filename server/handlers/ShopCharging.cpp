@@ -5,6 +5,8 @@
 // sent again (its answer was lost, the game was closed before it heard it) is answered "OK" once more with nothing
 // added: refusing it would leave it waiting on the device and keep the player from buying anything else.
 
+#include <algorithm>
+
 #include "server/handlers/ShopRules.h"
 
 namespace mirufo::server::shop {
@@ -13,6 +15,10 @@ namespace {
 
 constexpr auto kShops = "shops";
 constexpr auto kLedgerSection = "shop";
+// A store's order numbers are a few dozen characters, and nobody buys coins a thousand times; the ledger keeps
+// every order for good, so one that would go past either is refused.
+constexpr std::size_t kOrderIdBytes = 256;
+constexpr std::size_t kOrdersPerAccount = 1000;
 
 json::Object& ledger(State& state) {
     return objectIn(objectIn(state.sections, kLedgerSection), "ledger");
@@ -64,6 +70,11 @@ Reply confirm(Call& call) {
     }
     const auto* product = productByStoreId(call.catalogue(), productId);
     if (!product) return Reply::ng(kNoSuchEntry);
+    if (orderId.size() > kOrderIdBytes) return Reply::ng(kLongOrderId);
+    const auto bought = std::count_if(orders.members().begin(), orders.members().end(), [&](const json::Member& order) {
+        return order.value["account"].integer() == account.id;
+    });
+    if (static_cast<std::size_t>(bought) >= kOrdersPerAccount) return Reply::ng(kTooManyOrders);
     const int coins = (*product)["coin"].integer32() + (*product)["extracoin"].integer32();
     const int charged = chargedCoins(account);
     account.avatar.coin += coins;

@@ -22,6 +22,8 @@ inline constexpr auto kCoinsShort = "not enough coins";
 inline constexpr auto kPointsShort = "not enough points";
 inline constexpr auto kNotSigned = "the store's signature does not match";
 inline constexpr auto kNotThisPlayers = "the purchase belongs to another player";
+inline constexpr auto kLongOrderId = "the order number is too long";
+inline constexpr auto kTooManyOrders = "too many purchases kept for this player";
 
 /// An object member of `parent`, made empty when it is missing or of another type.
 json::Object& objectIn(json::Object& parent, const std::string& key);

@@ -1,6 +1,7 @@
 // The start-up road: maintenance and the entrance limit, registration, login, the status, a new life, the push key.
 
 #include "server/core/Registry.h"
+#include "server/core/Text.h"
 #include "server/handlers/Players.h"
 
 namespace mirufo::server {
@@ -13,6 +14,8 @@ constexpr auto kBadChoice = "選びなおしてください。";
 // The login bonus of the total login days comes every this many days.
 constexpr int kTotalBonusEvery = 10;
 constexpr int kCarColours = 6;
+// Push services hand out keys of a few hundred printable characters; this leaves room for any of them.
+constexpr std::size_t kPushKeyBytes = 4096;
 
 /// "NG" lets the player in; "OK" keeps them out with the notice.
 Reply notice(const Notice& notice) {
@@ -81,6 +84,8 @@ Reply onStartSelection(Call& call) {
 Reply registPushKey(Call& call) {
     const auto key = call.text("pushkey");
     if (!key) return Reply::badRequest();
+    // The game ignores the answer, so a key no push service would have given is refused without words.
+    if (key->size() > kPushKeyBytes || !text::characterCount(*key) || text::hasControl(*key)) return Reply::ng();
     auto& avatar = call.account().avatar;
     if (avatar.pushkey != *key) {
         avatar.pushkey = std::string(*key);

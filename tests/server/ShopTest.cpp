@@ -107,6 +107,40 @@ TEST_F(ShopTest, OnlyWhatTheStoreSignedIsCredited) {
     EXPECT_EQ(stateBytes(), before);
 }
 
+TEST_F(ShopTest, TheLedgerKeepsBoundedOrdersOfEachPlayer) {
+    const auto key = registerAndStart();
+    const auto other = registerPlayer("だれか");
+    const auto longest = std::string(256, '7');
+    EXPECT_EQ(confirm(payment(longest), key)["status"].text(), "OK");
+    const auto before = stateBytes();
+    const auto tooLong = confirm(payment(longest + "7"), key);
+    EXPECT_EQ(tooLong["status"].text(), "NG");
+    EXPECT_FALSE(tooLong["error"].text().empty());
+    EXPECT_EQ(stateBytes(), before);
+
+    // A thousand orders of one player are kept; the next is refused, and nobody else's is.
+    core().inspect([&](World& world) {
+        auto& shop = world.state().sections;
+        json::Object section = shop["shop"].object();
+        json::Object ledger = section["ledger"].object();
+        const int id = world.state().accountByKey(key)->id;
+        for (int i = 0; i < 998; ++i) {
+            ledger.set("old." + std::to_string(i), json::Object{{"account", id}, {"productid", "mirufo.coin100"}});
+        }
+        section.set("ledger", std::move(ledger));
+        shop.set("shop", std::move(section));
+        world.changed();
+    });
+    EXPECT_EQ(confirm(payment("desktop.999"), key)["status"].text(), "OK");
+    const int coin = avatar(key)["coin"].integer32();
+    const auto full = confirm(payment("desktop.1000"), key);
+    EXPECT_EQ(full["status"].text(), "NG");
+    EXPECT_FALSE(full["error"].text().empty());
+    EXPECT_EQ(avatar(key)["coin"].integer(), coin);
+    EXPECT_EQ(confirm(payment("desktop.999"), key)["status"].text(), "OK");
+    EXPECT_EQ(confirm(payment("desktop.1001"), other)["status"].text(), "OK");
+}
+
 TEST_F(ShopTest, TheCoinShopListsItsPacksAndChecksAChoice) {
     const auto key = registerAndStart();
     const auto list = post("/getChargingItem.api", {}, key);

@@ -257,6 +257,21 @@ TEST_F(ServerTest, LoginDaysFollowTheCalendar) {
     EXPECT_EQ(days(login()), Days(1, 3));
 }
 
+TEST_F(ServerTest, APushKeyIsKeptOnlyWhenAPushServiceCouldHaveGivenIt) {
+    const auto key = registerAndStart();
+    const std::string longest(4096, 'k');
+    EXPECT_EQ(post("/registPushKey.api", {{"pushkey", longest}}, key)["status"].text(), "OK");
+    const auto before = stateBytes();
+    for (const auto& refused :
+         {longest + "k", std::string(16 * 1024, '\x01'), std::string("a\nb"), std::string("\xff")}) {
+        const auto answer = post("/registPushKey.api", {{"pushkey", refused}}, key);
+        EXPECT_EQ(answer["status"].text(), "NG") << refused.size();
+        EXPECT_FALSE(answer.object().find("error"));
+    }
+    EXPECT_EQ(stateBytes(), before);
+    EXPECT_EQ(post("/getStatus.api", {}, key)["avatar"]["pushkey"].text(), longest);
+}
+
 TEST_F(ServerTest, TheSmallRequestsOfTheTitleAndOptions) {
     const auto key = registerAndStart();
     EXPECT_EQ(post("/registPushKey.api", {{"pushkey", "abc+/=&x"}}, key)["status"].text(), "OK");

@@ -15,6 +15,9 @@ constexpr std::size_t kMostPresents = 4;
 /// How often, in ten, a computer player says yes.
 constexpr int kComputerYes = 8;
 
+/// The words one player may have waiting for the people who choose them, far more than a player sends.
+constexpr std::size_t kPostsKept = 20;
+
 constexpr auto kPostAttention = "あなたの考えたプロポーズの言葉や返事を送ってね！";
 
 /// One present with every key of an item, each after `prefix`, and the rewards without one.
@@ -304,7 +307,7 @@ Reply Rooms::post(Call& call, bool answer) {
                       {"words", std::string(*words)},
                       {"at", world.seconds()}};
     if (answer) post.set("response", json::Value::flag(*res != 0));
-    records::addPost(world, std::move(post));
+    records::addPost(world, std::move(post), kPostsKept);
     return Reply::ok();
 }
 

@@ -90,8 +90,13 @@ const json::Array& history(const State& state) {
     return section(state)["history"].array();
 }
 
-void addPost(World& world, json::Object post) {
-    arrayAt(section(world), "posts").push_back(json::Value(std::move(post)));
+void addPost(World& world, json::Object post, std::size_t keepEach) {
+    auto& posts = arrayAt(section(world), "posts");
+    const auto author = post["avatarid"].integer();
+    const auto mine = [author](const json::Value& each) { return each["avatarid"].integer() == author; };
+    auto count = static_cast<std::size_t>(std::count_if(posts.begin(), posts.end(), mine));
+    for (; count >= keepEach && count > 0; --count) posts.erase(std::find_if(posts.begin(), posts.end(), mine));
+    posts.push_back(json::Value(std::move(post)));
     world.changed();
 }
 

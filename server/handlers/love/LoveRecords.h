@@ -23,7 +23,8 @@ int marry(World& world, Account& a, Account& b);
 void addHistory(World& world, json::Object entry, std::size_t keep);
 /// Newest first.
 const json::Array& history(const State& state);
-void addPost(World& world, json::Object post);
+/// Keeps the words a player sent in; past `keepEach` of one player's, that player's oldest give way.
+void addPost(World& world, json::Object post, std::size_t keepEach);
 
 /// The game every pair plays when the state names one (1 to 3): tests and demonstrations fix it so.
 std::optional<int> fixedGameType(const State& state);

@@ -122,5 +122,25 @@ TEST_F(LoveServerTest, WordsAreNeverMissingAndPlayersMaySendTheirOwn) {
     core().inspect([](World& world) { EXPECT_EQ(world.state().sections["love"]["posts"].array().size(), 2u); });
 }
 
+TEST_F(LoveServerTest, APlayerKeepsTwentyWordsWaitingAndTheirOldestGiveWay) {
+    const auto other = registerAndStart("f");
+    EXPECT_EQ(post("/onLoveProposePost.api", {{"words", "ほかのひと"}}, other)["status"].text(), "OK");
+    const auto key = registerAndStart("m");
+    for (int i = 0; i < 300; ++i) {
+        const auto words = "ことば" + std::to_string(i);
+        const auto answer = i % 2 ? post("/onLoveProposePost.api", {{"words", words}}, key)
+                                  : post("/onLoveProposeAnswerPost.api", {{"res", "1"}, {"words", words}}, key);
+        EXPECT_EQ(answer["status"].text(), "OK");
+    }
+    std::vector<std::string> kept;
+    core().inspect([&](World& world) {
+        for (const auto& each : world.state().sections["love"]["posts"].array()) kept.push_back(each["words"].text());
+    });
+    ASSERT_EQ(kept.size(), 21u);
+    EXPECT_EQ(kept.front(), "ほかのひと");
+    EXPECT_EQ(kept[1], "ことば280");
+    EXPECT_EQ(kept.back(), "ことば299");
+}
+
 }  // namespace
 }  // namespace mirufo::server::test
