@@ -2,11 +2,19 @@
 
 namespace mirufo::server {
 
+namespace {
+
+// Sets the invite codes' stream apart from the rules' one of the same seed.
+constexpr std::uint64_t kCodeStream = 0x6d69727566'6f6963ULL;
+
+}  // namespace
+
 World::World(State state, Catalogue catalogue, const Clock& clock, std::uint64_t seed, int dayOffsetSeconds)
     : m_state(std::move(state)),
       m_catalogue(std::move(catalogue)),
       m_clock(clock),
       m_random(seed),
+      m_codes(seed ^ kCodeStream),
       m_dayOffset(dayOffsetSeconds) {}
 
 std::int64_t World::day() const {

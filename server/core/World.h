@@ -34,6 +34,9 @@ public:
     State& state() { return m_state; }
     const Catalogue& catalogue() const { return m_catalogue; }
     Random& random() { return m_random; }
+    /// Chance for the invite codes alone, from the same seed: the codes follow the seed and the order of the
+    /// registrations, whatever rolls the rules made in between, and at whatever time.
+    Random& codes() { return m_codes; }
     std::int64_t milliseconds() const { return m_clock.milliseconds(); }
     std::int64_t seconds() const { return m_clock.seconds(); }
     /// The number of the current day, with days starting at local midnight.
@@ -66,6 +69,7 @@ private:
     Catalogue m_catalogue;
     const Clock& m_clock;
     Random m_random;
+    Random m_codes;
     int m_dayOffset;
     bool m_changed = false;
     std::vector<SocketMessage> m_messages;

@@ -15,9 +15,12 @@ constexpr std::string_view kCodeLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 constexpr std::string_view kKeyLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kKeyLength = 32;
 
+/// Invite codes have a stream of their own, so that a seed gives the same codes whatever the rules rolled in
+/// between. The rules' stream still makes the draw it made for a code when the codes came from it.
 std::string freshInviteCode(World& world) {
+    world.random().word(kCodeLength, kCodeLetters);
     while (true) {
-        auto code = world.random().word(kCodeLength, kCodeLetters);
+        auto code = world.codes().word(kCodeLength, kCodeLetters);
         if (!world.state().accountByInviteCode(code)) return code;
     }
 }

@@ -272,6 +272,28 @@ TEST_F(ServerTest, APushKeyIsKeptOnlyWhenAPushServiceCouldHaveGivenIt) {
     EXPECT_EQ(post("/getStatus.api", {}, key)["avatar"]["pushkey"].text(), longest);
 }
 
+TEST_F(ServerTest, ASeedGivesTheSameInviteCodesWhateverHappensBetweenRegistrations) {
+    const auto codes = [&](bool tickBetween) {
+        mirufo::test::TemporaryFolder folder;
+        Core other(Config{.dataDir = folder / "data", .content = MIRUFO_CONTENT_DIR}, m_clock, 7);
+        std::vector<std::string> made;
+        for (int i = 0; i < 3; ++i) {
+            const auto answer = other.handle(Request::api("/regist.api", {{"nickname", "みるく"}, {"sex", "m"}}));
+            const auto key = json::parse(answer.body).value()["key"].text();
+            // The newcomers are welcomed between requests, drawing on the rules' chance.
+            if (tickBetween) other.tick();
+            made.push_back(json::parse(other.handle(Request::api("/getStatus.api", {}, key)).body)
+                               .value()["avatar"]["icode"]
+                               .text());
+        }
+        return made;
+    };
+    const auto quiet = codes(false);
+    EXPECT_EQ(quiet.size(), 3u);
+    EXPECT_EQ(codes(true), quiet);
+    EXPECT_EQ(codes(false), quiet);
+}
+
 TEST_F(ServerTest, TheSmallRequestsOfTheTitleAndOptions) {
     const auto key = registerAndStart();
     EXPECT_EQ(post("/registPushKey.api", {{"pushkey", "abc+/=&x"}}, key)["status"].text(), "OK");
