@@ -122,7 +122,8 @@ LocalServer::LocalServer() : m_running(std::make_unique<Running>()) {}
 LocalServer::~LocalServer() {
     if (m_running->listeners) {
         m_running->listeners.reset();
-    } else {
+    } else if (m_running->realtime) {
+        // Only a server that started in memory has routes to take back; one that could not start has none.
         engine::InMemoryHttp::getInstance()->unroute(kInMemoryBase);
         engine::InMemoryWebSocket::getInstance()->unroute(kInMemoryRealtime);
         engine::Scheduler::shared().unscheduleAll(m_running->ticker);

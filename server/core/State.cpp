@@ -140,8 +140,8 @@ void StateFile::makeFolder() const {
 
 State StateFile::load() const {
     const auto unreadable = [&](const std::string& why) {
-        return std::runtime_error("the state file " + m_path.string() + " cannot be read: " + why +
-                                  "; it is left as it is");
+        return std::runtime_error("the state file " + m_path.string() +
+                                  " cannot be read, and is left as it is: " + why);
     };
     const int file = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {

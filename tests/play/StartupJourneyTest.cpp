@@ -210,6 +210,29 @@ TEST(Start, AnUnwritableDataFolderIsRefusedWithOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+TEST(Start, AStateFileThatCannotBeReadStopsTheGameWithOneLineAndStaysAsItIs) {
+    mirufo::test::TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "server");
+    const auto state = folder / "server" / "server.json";
+    const std::string broken = "{\"version\": 1, \"accounts\": [";
+    std::ofstream(state, std::ios::binary) << broken;
+    mirufo::host::Options options;
+    options.dataDir = folder.path().string();
+    options.assetDir = MIRUFO_ASSET_DIR;
+    // The driver's server in memory, and the window's on loopback.
+    std::string error;
+    EXPECT_EQ(Player::start(options, error), nullptr);
+    EXPECT_NE(error.find(state.string()), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    error.clear();
+    EXPECT_EQ(mirufo::host::LocalServer::start(options, mirufo::host::LocalServer::Reach::loopback, error), nullptr);
+    EXPECT_NE(error.find(state.string()), std::string::npos) << error;
+    std::ifstream in(state, std::ios::binary);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, broken);
+}
+
 // The window's own server must not start every launch from the same roll: its first code after a restart would
 // repeat one that it drew before, and a take-over code would come out as the player's invite code.
 TEST(Start, TheWindowsServerRollsAfreshAtEachLaunchAndTheDriversReplays) {
