@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "server/core/Clock.h"
@@ -31,8 +32,27 @@ struct Config {
     std::function<void(Registry&)> extraHandlers;
 };
 
+/// A game request that waits for a slow step (see `Reply::after`). Its step may run on any thread, without holding
+/// other calls; the core then finishes it.
+class Pending {
+public:
+    void run();
+
+private:
+    friend class Core;
+    Pending(Request request, form::Fields fields, const Registry::Route& route, SlowStep step);
+
+    Request m_request;
+    form::Fields m_fields;
+    const Registry::Route* m_route;
+    SlowStep m_step;
+    Finish m_finish;
+    std::string m_failure;
+};
+
 /// The rules of the local game server: request in, answer out; realtime message in, messages out. The listeners,
-/// the driver and the tests all come through here; one call is handled at a time, whichever thread it comes from.
+/// the driver and the tests all come through here; one call is handled at a time, whichever thread it comes from,
+/// and a request's slow step runs between calls.
 class Core {
 public:
     /// Reads the state and the catalogue; throws `std::runtime_error` or `std::system_error` with a clear message
@@ -40,7 +60,12 @@ public:
     Core(Config config, const Clock& clock, std::uint64_t seed);
     ~Core();
 
+    /// Handles a request whole; a slow step runs on the caller's thread while other calls go on.
     Answer handle(const Request& request);
+    /// Handles a request as far as it goes among the other calls: its answer, or the slow step it waits for.
+    std::variant<Answer, Pending> start(const Request& request);
+    /// Ends a request whose slow step has run.
+    Answer finish(Pending pending);
 
     /// A new realtime connection, opened with the login key of the "x-key" header or none; it may speak only for the
     /// life of that key's account.
@@ -61,8 +86,10 @@ public:
     const Registry& registry() const { return m_registry; }
 
 private:
-    Answer handleLocked(const Request& request);
-    Answer api(const Request& request, std::string_view path);
+    std::variant<Answer, Pending> startLocked(const Request& request);
+    std::variant<Answer, Pending> api(const Request& request, std::string_view path);
+    Answer finishLocked(Pending& pending);
+    Answer answer(const Registry::Route& route, Call& call, Reply reply);
     void saveIfChanged();
 
     std::mutex m_mutex;

@@ -16,8 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -38,18 +41,54 @@ struct Reply {
     std::string body;
 };
 
+/// Holds the slow steps of "/slow.api" until it is opened, counting how many wait in it at once.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int waiting = 0;
+    int most = 0;
+    bool open = false;
+
+    void pass() {
+        std::unique_lock lock(mutex);
+        most = std::max(most, ++waiting);
+        changed.notify_all();
+        changed.wait(lock, [this] { return open; });
+        --waiting;
+    }
+    void letThrough() {
+        const std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    /// True once `count` steps wait, within a few seconds.
+    bool holds(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return waiting >= count; });
+    }
+};
+
 class NetworkTest : public ServerTest {
 protected:
     void SetUp() override {
-        start([](Registry& registry) {
+        start([this](Registry& registry) {
             registry.socket("echo", [](SocketCall& call) { call.world.send(call.connection, call.message); });
+            registry.api("/slow.api", Access::open, [this](Call&) {
+                return server::Reply::after([this]() -> Finish {
+                    m_gate.pass();
+                    return [](Call&) { return server::Reply::ok(); };
+                });
+            });
         });
         std::filesystem::create_directories(m_folder / "hd");
         std::ofstream(m_folder / "hd" / "res.json") << R"({"version":1,"list":[]})";
         m_listeners = std::make_unique<Listeners>(core(), Ports{});
     }
 
-    void TearDown() override { m_listeners.reset(); }
+    void TearDown() override {
+        m_gate.letThrough();
+        m_listeners.reset();
+    }
 
     Reply send(http::verb method, const std::string& target, const std::string& body, const std::string& key = {}) {
         tcp::socket socket(m_io);
@@ -80,6 +119,7 @@ protected:
         return static_cast<int>(response.result_int());
     }
 
+    Gate m_gate;
     asio::io_context m_io;
     std::unique_ptr<Listeners> m_listeners;
 };
@@ -267,6 +307,24 @@ bool within(asio::io_context& io, asio::awaitable<bool> attempt) {
     io.restart();
     io.run_for(kTry + std::chrono::seconds(1));
     return succeeded;
+}
+
+TEST_F(NetworkTest, SlowStepsHoldNoOtherRequestAndOnlyTwoRunAtOnce) {
+    std::vector<std::thread> slow;
+    std::vector<int> statuses(4);
+    for (auto& status : statuses) {
+        slow.emplace_back([&] { status = send(http::verb::post, "/slow.api", "").status; });
+    }
+    EXPECT_TRUE(m_gate.holds(2));
+    const tcp::endpoint server{asio::ip::make_address("127.0.0.1"),
+                               static_cast<unsigned short>(m_listeners->httpPort())};
+    asio::io_context io;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(within(io, ordinaryRequest(server))) << i;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    m_gate.letThrough();
+    for (auto& thread : slow) thread.join();
+    EXPECT_EQ(statuses, std::vector<int>(4, 200));
+    EXPECT_EQ(m_gate.most, 2);
 }
 
 TEST(DescriptorLimit, IdleConnectionsBeyondTheLimitNeitherStallNorSpinTheServer) {
