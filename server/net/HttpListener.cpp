@@ -40,10 +40,16 @@ public:
             std::shared_ptr<std::function<void()>> answered)
         : m_stream(std::move(socket)), m_ticket(std::move(ticket)), m_core(core), m_answered(std::move(answered)) {}
 
-    void start() { readHeader(); }
+    void start() {
+        m_ticket->closeWith([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->m_stream.close();
+        });
+        readHeader();
+    }
 
 private:
     void readHeader() {
+        m_ticket->waiting();
         m_parser.emplace();
         m_parser->header_limit(RequestLimits::kHeaders);
         m_parser->body_limit(RequestLimits::kBody);
