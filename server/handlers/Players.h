@@ -20,7 +20,8 @@ bool validNickname(std::string_view nickname);
 /// A new account with the catalogue's starting avatar and a fresh invite code, not yet in a life.
 Account& addAccount(World& world, std::string nickname);
 
-/// Gives the account a new login key, which replaces any former one, and returns it; only its digest is kept.
+/// Gives the account a new login key, which replaces any former one, and returns it; only its digest is kept. The
+/// realtime connections opened with the former key are closed.
 std::string issueLoginKey(World& world, Account& account);
 /// The same for a take-over code, which is kept as a salted slow hash (see Secrets.h).
 std::string issueTakeoverCode(World& world, Account& account);
