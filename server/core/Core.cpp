@@ -155,6 +155,17 @@ ConnectionId Core::connect(std::string_view key) {
     return id;
 }
 
+bool Core::knowsKey(std::string_view key) {
+    std::lock_guard lock(m_mutex);
+    return m_world->state().accountByKey(key) != nullptr;
+}
+
+bool Core::registered(ConnectionId connection) {
+    std::lock_guard lock(m_mutex);
+    const Connection* open = m_world->connection(connection);
+    return open && open->lifeId != 0;
+}
+
 void Core::receive(ConnectionId connection, std::string_view text) {
     std::lock_guard lock(m_mutex);
     if (!m_world->connection(connection)) return;

@@ -70,6 +70,10 @@ public:
     /// A new realtime connection, opened with the login key of the "x-key" header or none; it may speak only for the
     /// life of that key's account.
     ConnectionId connect(std::string_view key);
+    /// Whether `key` is an account's login key now; a realtime opening without one is refused.
+    bool knowsKey(std::string_view key);
+    /// Whether the realtime rules have bound the connection to a player's life ("regist").
+    bool registered(ConnectionId connection);
     void receive(ConnectionId connection, std::string_view text);
     void disconnect(ConnectionId connection);
     /// Lets the realtime rules act on their own; the listeners call it ten times a second.

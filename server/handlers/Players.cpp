@@ -74,6 +74,12 @@ std::string issueLoginKey(World& world, Account& account) {
     auto key = secrets::word(kKeyLength, kKeyLetters);
     keepRollsInStep(world, kKeyLength, kKeyLetters);
     account.keyDigest = digest(key);
+    // The realtime connections that the former key opened speak for the account no more.
+    for (auto& [id, open] : world.connections()) {
+        if (open.accountId != account.id) continue;
+        open.accountId = 0;
+        world.close(id);
+    }
     world.changed();
     return key;
 }

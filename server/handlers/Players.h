@@ -20,7 +20,8 @@ bool validNickname(std::string_view nickname);
 /// A new account with the catalogue's starting avatar and a fresh invite code, not yet in a life.
 Account& addAccount(World& world, std::string nickname);
 
-/// Gives the account a new login key, which replaces any former one, and returns it; only its digest is kept.
+/// Gives the account a new login key, which replaces any former one, and returns it; only its digest is kept. The
+/// realtime connections opened with the former key are closed.
 std::string issueLoginKey(World& world, Account& account);
 /// A new take-over code. The account keeps it only as a salted slow hash (`secrets::hashCode`), which is made away
 /// from other calls.

@@ -49,10 +49,16 @@ public:
           m_answered(std::move(answered)),
           m_slow(slow) {}
 
-    void start() { readHeader(); }
+    void start() {
+        m_ticket->closeWith([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->m_stream.close();
+        });
+        readHeader();
+    }
 
 private:
     void readHeader() {
+        m_ticket->waiting();
         m_parser.emplace();
         m_parser->header_limit(RequestLimits::kHeaders);
         m_parser->body_limit(RequestLimits::kBody);
