@@ -488,10 +488,8 @@ TEST_F(NetworkTest, SlowStepsHoldNoOtherRequestAndOnlyTwoRunAtOnce) {
         slow.emplace_back([&] { status = send(http::verb::post, "/slow.api", "").status; });
     }
     EXPECT_TRUE(m_gate.holds(2));
-    const tcp::endpoint server{asio::ip::make_address("127.0.0.1"),
-                               static_cast<unsigned short>(m_listeners->httpPort())};
     asio::io_context io;
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(within(io, ordinaryRequest(server))) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(within(io, ordinaryRequest(m_listeners->httpPort()))) << i;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     m_gate.letThrough();
     for (auto& thread : slow) thread.join();
