@@ -30,9 +30,15 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Each object is dated to its compile's start, so that a header saved during the compile is newer than the object
+# and the next build compiles it again.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/dated-compile)
 find_program(CCACHE ccache)
 if(CCACHE)
     # With paths relative to the checkout, every clone and work tree on a machine shares one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
-        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    # A precompiled header needs pch_defines and time_macros. Headers' times stay checked: a header saved while a
+    # compile runs would otherwise have the object of its old text stored under its new one, for every clone. The
+    # precompiled header is written before any file that uses it starts, so it is never too new to be cached.
+    list(APPEND CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()

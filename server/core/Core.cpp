@@ -12,6 +12,7 @@ namespace mirufo::server {
 namespace {
 
 constexpr std::string_view kApiSuffix = ".api";
+constexpr auto kUnknownKey = "ログイン情報が見つかりません。";
 // Realtime messages are short flat objects.
 constexpr json::Limits kMessageLimits{.maxBytes = 16 * 1024, .maxDepth = 8};
 
@@ -19,8 +20,24 @@ Answer plain(int status, std::string_view text) {
     return {.status = status, .contentType = "text/plain", .body = std::string(text) + "\n"};
 }
 
+/// A change that the state file could not hold was undone.
+Answer stateFull() {
+    return plain(507, "the server's state is full");
+}
+
 Answer jsonAnswer(const json::Object& body) {
     return {.status = 200, .body = json::write(body)};
+}
+
+/// Runs a step of a request; a fault in one costs that request a 500, not the server.
+template <class Run>
+auto answering(const Request& request, Run&& run) -> decltype(run()) {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirufo-server: %s failed: %s\n", request.path.c_str(), error.what());
+        return plain(500, "internal error");
+    }
 }
 
 /// Runs a realtime handler or hook; a fault in one costs that message, not the server.
@@ -34,6 +51,17 @@ void guarded(const char* what, Run&& run) {
 }
 
 }  // namespace
+
+Pending::Pending(Request request, form::Fields fields, const Registry::Route& route, SlowStep step)
+    : m_request(std::move(request)), m_fields(std::move(fields)), m_route(&route), m_step(std::move(step)) {}
+
+void Pending::run() {
+    try {
+        m_finish = m_step();
+    } catch (const std::exception& error) {
+        m_failure = error.what();
+    }
+}
 
 Core::Core(Config config, const Clock& clock, std::uint64_t seed)
     : m_config(std::move(config)), m_stateFile(m_config.dataDir, m_config.stateLimit), m_resources(m_config.resources) {
@@ -50,20 +78,30 @@ Core::Core(Config config, const Clock& clock, std::uint64_t seed)
 Core::~Core() = default;
 
 Answer Core::handle(const Request& request) {
+    auto started = start(request);
+    auto* pending = std::get_if<Pending>(&started);
+    if (!pending) return std::get<Answer>(std::move(started));
+    pending->run();
+    return finish(std::move(*pending));
+}
+
+std::variant<Answer, Pending> Core::start(const Request& request) {
     std::lock_guard lock(m_mutex);
     const auto messages = m_world->queuedMessages();
-    Answer answer;
-    try {
-        answer = handleLocked(request);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "mirufo-server: %s failed: %s\n", request.path.c_str(), error.what());
-        answer = plain(500, "internal error");
-    }
-    if (!saveIfChanged(messages)) answer = plain(507, "the server's state is full");
+    auto started = answering(request, [&] { return startLocked(request); });
+    if (!saveIfChanged(messages)) started = stateFull();
+    return started;
+}
+
+Answer Core::finish(Pending pending) {
+    std::lock_guard lock(m_mutex);
+    const auto messages = m_world->queuedMessages();
+    auto answer = answering(pending.m_request, [&] { return finishLocked(pending); });
+    if (!saveIfChanged(messages)) answer = stateFull();
     return answer;
 }
 
-Answer Core::handleLocked(const Request& request) {
+std::variant<Answer, Pending> Core::startLocked(const Request& request) {
     if (request.path.size() > RequestLimits::kPath) return plain(414, "path too long");
     if (request.body.size() > RequestLimits::kBody) return plain(413, "body too large");
     const std::string_view path = std::string_view(request.path).substr(0, request.path.find('?'));
@@ -75,24 +113,42 @@ Answer Core::handleLocked(const Request& request) {
     return m_resources.get(path);
 }
 
-Answer Core::api(const Request& request, std::string_view path) {
+std::variant<Answer, Pending> Core::api(const Request& request, std::string_view path) {
     const auto* route = m_registry.route(path);
     if (!route) return plain(404, "no such request");
-    const auto fields = form::read(request.body, RequestLimits::kFields);
+    auto fields = form::read(request.body, RequestLimits::kFields);
     if (!fields) return plain(400, "malformed form body");
 
     auto& world = *m_world;
     Account* account = nullptr;
     if (route->access == Access::account) {
         account = world.state().accountByKey(request.header("x-key"));
-        if (!account) return jsonAnswer(Reply::ng("ログイン情報が見つかりません。").body);
+        if (!account) return jsonAnswer(Reply::ng(kUnknownKey).body);
         for (const auto& hook : m_registry.accountHooks()) hook(world, *account);
     }
     Call call(world, request, *fields, account);
     auto reply = route->handler(call);
+    if (reply.slow) return Pending(request, std::move(*fields), *route, std::move(reply.slow));
+    return answer(*route, call, std::move(reply));
+}
+
+Answer Core::finishLocked(Pending& pending) {
+    if (!pending.m_finish) throw std::runtime_error("its slow step failed: " + pending.m_failure);
+    Account* account = nullptr;
+    if (pending.m_route->access == Access::account) {
+        // The key may have been replaced while the step ran.
+        account = m_world->state().accountByKey(pending.m_request.header("x-key"));
+        if (!account) return jsonAnswer(Reply::ng(kUnknownKey).body);
+    }
+    Call call(*m_world, pending.m_request, pending.m_fields, account);
+    return answer(*pending.m_route, call, pending.m_finish(call));
+}
+
+Answer Core::answer(const Registry::Route& route, Call& call, Reply reply) {
+    if (reply.slow) throw std::logic_error("a slow step finished with another");
     if (reply.status != 200) return plain(reply.status, "malformed request");
     if (reply.body["status"].text() == "OK") {
-        for (const auto& extension : route->extensions) extension(call, reply.body);
+        for (const auto& extension : route.extensions) extension(call, reply.body);
     }
     return jsonAnswer(reply.body);
 }
@@ -106,6 +162,17 @@ ConnectionId Core::connect(std::string_view key) {
     for (const auto& hook : m_registry.openHooks()) guarded("opening a connection", [&] { hook(*m_world, id); });
     saveIfChanged(messages);
     return id;
+}
+
+bool Core::knowsKey(std::string_view key) {
+    std::lock_guard lock(m_mutex);
+    return m_world->state().accountByKey(key) != nullptr;
+}
+
+bool Core::registered(ConnectionId connection) {
+    std::lock_guard lock(m_mutex);
+    const Connection* open = m_world->connection(connection);
+    return open && open->lifeId != 0;
 }
 
 void Core::receive(ConnectionId connection, std::string_view text) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "server/core/Clock.h"
@@ -33,8 +34,27 @@ struct Config {
     std::function<void(Registry&)> extraHandlers;
 };
 
+/// A game request that waits for a slow step (see `Reply::after`). Its step may run on any thread, without holding
+/// other calls; the core then finishes it.
+class Pending {
+public:
+    void run();
+
+private:
+    friend class Core;
+    Pending(Request request, form::Fields fields, const Registry::Route& route, SlowStep step);
+
+    Request m_request;
+    form::Fields m_fields;
+    const Registry::Route* m_route;
+    SlowStep m_step;
+    Finish m_finish;
+    std::string m_failure;
+};
+
 /// The rules of the local game server: request in, answer out; realtime message in, messages out. The listeners,
-/// the driver and the tests all come through here; one call is handled at a time, whichever thread it comes from.
+/// the driver and the tests all come through here; one call is handled at a time, whichever thread it comes from,
+/// and a request's slow step runs between calls.
 class Core {
 public:
     /// Reads the state and the catalogue; throws `std::runtime_error` or `std::system_error` with a clear message
@@ -43,11 +63,20 @@ public:
     Core(Config config, const Clock& clock, std::uint64_t seed);
     ~Core();
 
+    /// Handles a request whole; a slow step runs on the caller's thread while other calls go on.
     Answer handle(const Request& request);
+    /// Handles a request as far as it goes among the other calls: its answer, or the slow step it waits for.
+    std::variant<Answer, Pending> start(const Request& request);
+    /// Ends a request whose slow step has run.
+    Answer finish(Pending pending);
 
     /// A new realtime connection, opened with the login key of the "x-key" header or none; it may speak only for the
     /// life of that key's account.
     ConnectionId connect(std::string_view key);
+    /// Whether `key` is an account's login key now; a realtime opening without one is refused.
+    bool knowsKey(std::string_view key);
+    /// Whether the realtime rules have bound the connection to a player's life ("regist").
+    bool registered(ConnectionId connection);
     void receive(ConnectionId connection, std::string_view text);
     void disconnect(ConnectionId connection);
     /// Lets the realtime rules act on their own; the listeners call it ten times a second.
@@ -62,8 +91,10 @@ public:
     const Registry& registry() const { return m_registry; }
 
 private:
-    Answer handleLocked(const Request& request);
-    Answer api(const Request& request, std::string_view path);
+    std::variant<Answer, Pending> startLocked(const Request& request);
+    std::variant<Answer, Pending> api(const Request& request, std::string_view path);
+    Answer finishLocked(Pending& pending);
+    Answer answer(const Registry::Route& route, Call& call, Reply reply);
     /// Saves the state when a call has changed it. A change that would take the state file past what the server
     /// reads back is undone: the state is read again from the file, the call's realtime messages are dropped, and
     /// the answer is false.

@@ -38,6 +38,10 @@ Reply Reply::badRequest() {
     return {.status = 400};
 }
 
+Reply Reply::after(SlowStep step) {
+    return {.slow = std::move(step)};
+}
+
 void Registry::api(std::string path, Access access, ApiHandler handler) {
     if (m_routes.contains(path)) throw std::logic_error("two handlers for " + path);
     auto pending = m_pendingExtensions.extract(path);

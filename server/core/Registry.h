@@ -43,16 +43,28 @@ private:
     Account* m_account;
 };
 
-/// What a handler answers: a JSON object with "status", or a refusal of the request itself.
+struct Reply;
+
+/// What ends a request once its slow step is done. It runs among the other calls, as a handler does, and finds again
+/// what it needs in the world, which other calls may have changed meanwhile.
+using Finish = std::function<Reply(Call&)>;
+/// A step too slow to hold every other player's call, such as hashing a take-over code. It reads nothing of the
+/// world, runs while other calls go on (over the network at most a few at once), and hands back what ends the request.
+using SlowStep = std::function<Finish()>;
+
+/// What a handler answers: a JSON object with "status", or a refusal of the request itself, or a slow step first.
 struct Reply {
     int status = 200;
     json::Object body;
+    /// Set when the answer waits for a slow step; what it finishes with is the answer.
+    SlowStep slow;
 
     static Reply ok(const json::Object& body = {});
     /// "status" "NG", with the game's "error" text when there is one.
     static Reply ng(std::string_view error = {});
     /// A request that is malformed: a key missing, or a number that is none.
     static Reply badRequest();
+    static Reply after(SlowStep step);
 };
 
 /// One realtime message while its handler runs.

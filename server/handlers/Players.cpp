@@ -77,20 +77,24 @@ std::string issueLoginKey(World& world, Account& account) {
     auto key = secrets::word(kKeyLength, kKeyLetters);
     keepRollsInStep(world, kKeyLength, kKeyLetters);
     account.keyDigest = digest(key);
+    // The realtime connections that the former key opened speak for the account no more.
+    for (auto& [id, open] : world.connections()) {
+        if (open.accountId != account.id) continue;
+        open.accountId = 0;
+        world.close(id);
+    }
     world.changed();
     return key;
 }
 
-std::string issueTakeoverCode(World& world, Account& account) {
+std::string drawTakeoverCode(World& world) {
     auto code = secrets::word(kCodeLength, kCodeLetters);
     keepRollsInStep(world, kCodeLength, kCodeLetters);
-    account.takeoverDigest = secrets::hashCode(code);
-    world.changed();
     return code;
 }
 
-bool takeoverCodeMatches(const Account& account, std::string_view code) {
-    return !code.empty() && secrets::codeMatches(account.takeoverDigest, normalisedCode(code));
+bool takeoverCodeMatches(std::string_view hash, std::string_view code) {
+    return !code.empty() && secrets::codeMatches(hash, normalisedCode(code));
 }
 
 std::string normalisedCode(std::string_view code) {

@@ -20,12 +20,14 @@ bool validNickname(std::string_view nickname);
 /// A new account with the catalogue's starting avatar and a fresh invite code, not yet in a life.
 Account& addAccount(World& world, std::string nickname);
 
-/// Gives the account a new login key, which replaces any former one, and returns it; only its digest is kept.
+/// Gives the account a new login key, which replaces any former one, and returns it; only its digest is kept. The
+/// realtime connections opened with the former key are closed.
 std::string issueLoginKey(World& world, Account& account);
-/// The same for a take-over code, which is kept as a salted slow hash (see Secrets.h).
-std::string issueTakeoverCode(World& world, Account& account);
-/// True when `code` is the account's waiting take-over code.
-bool takeoverCodeMatches(const Account& account, std::string_view code);
+/// A new take-over code. The account keeps it only as a salted slow hash (`secrets::hashCode`), which is made away
+/// from other calls.
+std::string drawTakeoverCode(World& world);
+/// True when `code` is the take-over code that `hash`, as an account keeps it, was made from.
+bool takeoverCodeMatches(std::string_view hash, std::string_view code);
 /// Codes are shown in capitals; a player may type them in either case.
 std::string normalisedCode(std::string_view code);
 

@@ -20,12 +20,34 @@ constexpr int kReserved = 32;
 
 }  // namespace
 
+Ticket::Ticket(std::shared_ptr<Places> places) : m_places(std::move(places)), m_list(&m_places->fresh) {
+    m_place = m_list->insert(m_list->end(), this);
+}
+
+Ticket::~Ticket() {
+    if (m_listed) m_list->erase(m_place);
+}
+
+void Ticket::closeWith(std::function<void()> close) {
+    m_close = std::move(close);
+}
+
+void Ticket::waiting() {
+    if (m_listed) m_list->splice(m_list->end(), *m_list, m_place);
+}
+
+void Ticket::settle() {
+    if (!m_listed) return;
+    m_places->settled.splice(m_places->settled.end(), *m_list, m_place);
+    m_list = &m_places->settled;
+}
+
 Acceptor::Acceptor(asio::io_context& io, int port, int cap, Take take)
     : m_io(io),
       m_acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port))),
       m_backOff(io),
       m_wait(kFirstWait),
-      m_cap(std::max(cap, 1)),
+      m_cap(static_cast<std::size_t>(std::max(cap, 1))),
       m_take(std::move(take)),
       m_port(m_acceptor.local_endpoint().port()) {}
 
@@ -58,13 +80,19 @@ void Acceptor::taken(boost::system::error_code error, tcp::socket socket) {
         return;
     }
     m_wait = kFirstWait;
-    if (*m_open >= m_cap) {
-        boost::system::error_code ignored;
-        socket.close(ignored);
-    } else {
-        m_take(std::move(socket), std::make_unique<Ticket>(m_open));
-    }
+    // Refusing the newcomer would leave the listener to whoever holds the most connections.
+    if (m_places->size() >= m_cap) makeRoom();
+    m_take(std::move(socket), std::make_unique<Ticket>(m_places));
     accept();
+}
+
+void Acceptor::makeRoom() {
+    auto& list = m_places->fresh.empty() ? m_places->settled : m_places->fresh;
+    if (list.empty()) return;
+    Ticket* oldest = list.front();
+    list.pop_front();
+    oldest->m_listed = false;
+    if (oldest->m_close) oldest->m_close();
 }
 
 int connectionCap() {

@@ -1,6 +1,8 @@
 // The HTTP listener: game requests by POST and resources by GET, on loopback only.
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -26,6 +28,9 @@ using tcp = asio::ip::tcp;
 // nothing holds a descriptor that others need.
 constexpr auto kRequestTimeout = std::chrono::seconds(5);
 constexpr auto kAnswerTimeout = std::chrono::seconds(60);
+// A slow step of a request, such as hashing a take-over code, takes a core and 16 MiB for some 25 ms. This many run
+// at once, beside the listeners' own thread; the others wait their turn, and no other request waits for them.
+constexpr std::size_t kSlowSteps = 2;
 
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
@@ -37,13 +42,23 @@ std::string lowerCase(std::string_view text) {
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket socket, std::unique_ptr<Ticket> ticket, Core& core,
-            std::shared_ptr<std::function<void()>> answered)
-        : m_stream(std::move(socket)), m_ticket(std::move(ticket)), m_core(core), m_answered(std::move(answered)) {}
+            std::shared_ptr<std::function<void()>> answered, asio::thread_pool& slow)
+        : m_stream(std::move(socket)),
+          m_ticket(std::move(ticket)),
+          m_core(core),
+          m_answered(std::move(answered)),
+          m_slow(slow) {}
 
-    void start() { readHeader(); }
+    void start() {
+        m_ticket->closeWith([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->m_stream.close();
+        });
+        readHeader();
+    }
 
 private:
     void readHeader() {
+        m_ticket->waiting();
         m_parser.emplace();
         m_parser->header_limit(RequestLimits::kHeaders);
         m_parser->body_limit(RequestLimits::kBody);
@@ -89,9 +104,23 @@ private:
             request.headers[lowerCase(field.name_string())] = std::string(field.value());
         }
         request.body = message.body();
-        const auto answer = m_core.handle(request);
+        const bool keepAlive = message.keep_alive();
+        auto started = m_core.start(request);
+        if (auto* pending = std::get_if<Pending>(&started)) {
+            asio::post(m_slow, [self = shared_from_this(), pending = std::move(*pending), keepAlive]() mutable {
+                pending.run();
+                asio::post(self->m_stream.get_executor(), [self, pending = std::move(pending), keepAlive]() mutable {
+                    self->answer(self->m_core.finish(std::move(pending)), keepAlive);
+                });
+            });
+            return;
+        }
+        answer(std::get<Answer>(started), keepAlive);
+    }
+
+    void answer(const Answer& answer, bool keepAlive) {
         (*m_answered)();
-        reply(answer.status, answer.contentType, answer.body, message.keep_alive());
+        reply(answer.status, answer.contentType, answer.body, keepAlive);
     }
 
     /// Answers a request that could not be read; true when the read failed and the session is over.
@@ -140,6 +169,7 @@ private:
     http::response<http::string_body> m_response;
     Core& m_core;
     std::shared_ptr<std::function<void()>> m_answered;
+    asio::thread_pool& m_slow;
 };
 
 class Listener final : public HttpListener {
@@ -148,8 +178,8 @@ public:
         : m_answered(std::make_shared<std::function<void()>>(std::move(answered))),
           m_acceptor(std::make_shared<Acceptor>(
               io, port, connectionCap(),
-              [&core, answered = m_answered](tcp::socket socket, std::unique_ptr<Ticket> ticket) {
-                  std::make_shared<Session>(std::move(socket), std::move(ticket), core, answered)->start();
+              [&core, answered = m_answered, this](tcp::socket socket, std::unique_ptr<Ticket> ticket) {
+                  std::make_shared<Session>(std::move(socket), std::move(ticket), core, answered, m_slow)->start();
               })) {
         m_acceptor->start();
     }
@@ -159,6 +189,8 @@ public:
 
 private:
     std::shared_ptr<std::function<void()>> m_answered;
+    // Ends, finishing the steps that run and dropping those that wait, before the listeners' event loop does.
+    asio::thread_pool m_slow{kSlowSteps};
     std::shared_ptr<Acceptor> m_acceptor;
 };
 

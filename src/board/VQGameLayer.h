@@ -123,6 +123,8 @@ public:
     void setReloginFlag(bool relogin) { m_reloginFlag = relogin; }
     void showGameMenu();
     void buttonEvent(KelKit::KELButtonView* button, KelKit::KELButtonViewEvent event, engine::Touch* touch) override;
+    /// Until the first board view, the loading blocker takes every touch, also over the start chain's screens.
+    bool viewTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void vqChargingItemLayerOnBack(VQChargingItemLayer* shop) override;
 
     // The turn.
@@ -291,6 +293,8 @@ private:
     VQAvatarTalkLayer* talkBalloon() const;
     /// A failure window whose one OK button takes the player back to the title.
     void showFatalError(const std::string& text, int okTag);
+    /// The failure window of the main board's squares.
+    void showMapFailure(const std::string& text);
     /// The board view, tag 41, while there is one.
     VQGameMapLayer* getMapView() const;
 
@@ -312,4 +316,6 @@ private:
     std::vector<std::vector<std::string>> m_waitingAnimations;
     /// All the sections of the LOVE time animation in the animation view; empty while none plays there.
     std::vector<std::string> m_loveTimeSections;
+    /// The squares' failure window shown over the loading blocker, the one view that the blocker lets a touch reach.
+    engine::Weak<KelKit::KELView> m_mapFailure;
 };

@@ -1,5 +1,7 @@
 // The board's map: the main board's squares from the server, and every change of the map that the board shows.
 
+#include <limits>
+
 #include "api/client/VQAPI.h"
 #include "api/client/VQAPIError.h"
 #include "api/records/JsonReader.h"
@@ -17,10 +19,19 @@ constexpr auto kMasuMissing = "予期せぬエラーが発生しました。[100
 constexpr auto kChildMap = "map_main.tmx";
 constexpr auto kAdultMap = "map_main_syakai.tmx";
 constexpr auto kOkButton = "propose_btn_ok.png";
+/// Sub-views come up above every other child of the board; a child at the same z that arrives later lies above them.
+constexpr int kAboveSubViewsZ = std::numeric_limits<int>::max();
 
 /// The main map of the life stage: the town of childhood and school, then that of working age.
 const char* mainMapFile(int kukanID) {
     return kukanID <= 1 ? kChildMap : kAdultMap;
+}
+
+VQGameWindow* fatalErrorWindow(const std::string& text, int okTag, KelKit::KELButtonViewDelegate* board) {
+    VQGameWindow* window = VQGameWindow::create(VQGameWindowTypeText, nullptr, "", kOverlayImage);
+    window->addContent(text, kPointZero);
+    window->addButton(board, kOkButton, okTag, "", 0);
+    return window;
 }
 
 }  // namespace
@@ -34,27 +45,46 @@ VQGameMapLayer* VQGameLayer::getMapView() const {
 }
 
 void VQGameLayer::showFatalError(const std::string& text, int okTag) {
-    VQGameWindow* window = VQGameWindow::create(VQGameWindowTypeText, nullptr, "", kOverlayImage);
-    window->addContent(text, kPointZero);
-    window->addButton(this, kOkButton, okTag, "", 0);
-    addLayer(window);
+    addLayer(fatalErrorWindow(text, okTag, this));
+}
+
+void VQGameLayer::showMapFailure(const std::string& text) {
+    if (!getChildByTag(kLoadingBlockerTag)) {
+        showFatalError(text, kMasuErrorOkTag);
+        return;
+    }
+    // No board view will come, so the loading blocker stays, and the start chain's screens under it can never be
+    // closed: a window queued behind them would never show. It comes at once, over them and over the blocker, as
+    // the one way on, back to the title.
+    VQGameWindow* window = fatalErrorWindow(text, kMasuErrorOkTag, this);
+    addChild(window, kAboveSubViewsZ);
+    m_mapFailure = window;
+}
+
+bool VQGameLayer::viewTouchBegan(engine::Touch* touch, engine::Event* event) {
+    auto* blocker = getChildByTag<KelKit::KELView>(kLoadingBlockerTag);
+    if (!blocker) return VQLayer::viewTouchBegan(touch, event);
+    if (KelKit::KELView* failure = m_mapFailure; failure && failure->getParent() == this) {
+        if (failure->touchBegan(touch, event)) return true;
+    }
+    return blocker->touchBegan(touch, event);
 }
 
 void VQGameLayer::getMainMapMasuDataCompleted(picojson::object* result, VQAPIError* error) {
     const Answer answer{result, error};
     if (answer.failed()) {
-        showFatalError(error ? error->description() : kMasuMissing, kMasuErrorOkTag);
+        showMapFailure(error ? error->description() : kMasuMissing);
         return;
     }
     if (answer.status() == "NG") {
-        showFatalError(kMasuRefused, kMasuErrorOkTag);
+        showMapFailure(kMasuRefused);
         return;
     }
     if (answer.status() != "OK") return;
     const int count = std::clamp(answer.integer("masucount"), 0, VQGameMap::kMasuSlots);
     // A board without squares has no road to show.
     if (count == 0) {
-        showFatalError(kMasuRefused, kMasuErrorOkTag);
+        showMapFailure(kMasuRefused);
         return;
     }
     std::vector<std::string> codes = answer.texts("masu").value_or(std::vector<std::string>{});

@@ -135,6 +135,30 @@ TEST_F(StartSceneTest, ANewPlayerRegistersChoosesSexAndCarAndEntersTheMainSceneW
     EXPECT_EQ(VQSoundManager::getInstance()->getBGM(), VQSoundBGMGame);
 }
 
+TEST_F(StartSceneTest, TheTapThatTakesTheHelpAwayNeverOpensTheBoxUnderIt) {
+    engine::Director::shared().replaceScene(VQStartScene::sceneWithRegist(true));
+    frames(2);
+    ASSERT_TRUE(shows("tutorial_start.png"));
+    auto* box = start()->getCurrentView()->getChildByTag<engine::EditBox>(VQStartScene::kNickNameBox);
+    ASSERT_NE(box, nullptr);
+    tap(kNickNameBox);
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_FALSE(engine::TextInput::shared().isActive());
+    seconds(0.5);
+    EXPECT_FALSE(shows("tutorial_start.png"));
+
+    // A finger that lands beside the box and lifts on it opens nothing either; a tap on it does.
+    const engine::Ref<engine::Touch> slide = engine::Touch::create(90, {kNickNameBox.x, kNickNameBox.y + 40});
+    engine::TouchDispatcher::shared().touchBegan(slide);
+    slide->moveTo(kNickNameBox);
+    engine::TouchDispatcher::shared().touchMoved(slide);
+    engine::TouchDispatcher::shared().touchEnded(slide);
+    frames(1);
+    EXPECT_FALSE(box->isEditing());
+    tap(kNickNameBox);
+    EXPECT_TRUE(box->isEditing());
+}
+
 TEST_F(StartSceneTest, GoingToTheTakeOverAndBackKeepsTheNicknameAndShowsNoSecondHelp) {
     open(true);
     typeInto(kNickNameBox, "ながいなまえをいれてみる");

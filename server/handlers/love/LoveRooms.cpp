@@ -128,7 +128,8 @@ void Rooms::received(World& world, ConnectionId connection, const json::Value& m
     const auto found = handlers().find(message["type"].text());
     if (found == handlers().end()) return;
     const Connection* open = world.connection(connection);
-    if (!open) return;
+    // A connection that no known key opened, or whose key has since been replaced, is heard no more.
+    if (!open || open->accountId == 0) return;
     if (found->second != &Rooms::regist) {
         // Every other message names its sender, who must be the player this connection registered.
         if (open->lifeId == 0 || message["id"].integer32() != open->lifeId) return;

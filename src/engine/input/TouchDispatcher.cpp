@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
+
 namespace engine {
 
 TouchDispatcher& TouchDispatcher::shared() {
@@ -38,12 +40,21 @@ void TouchDispatcher::touchBegan(Touch* touch) {
     Event event;
     for (const Entry& entry : entries) {
         TouchReceiver* receiver = entry.receiver;
-        if (!receiver || !isRegistered(receiver)) continue;
+        if (!receiver || !isRegistered(receiver) || isInsideAnother(receiver)) continue;
         if (!receiver->touchBegan(touch, &event)) continue;
         claim.receivers.emplace_back(receiver);
         if (entry.swallows) break;
     }
     if (!claim.receivers.empty()) m_claims.push_back(std::move(claim));
+}
+
+bool TouchDispatcher::isInsideAnother(const TouchReceiver* receiver) const {
+    const auto* node = dynamic_cast<const Node*>(receiver);
+    if (!node) return false;
+    for (const Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
+        if (isRegistered(dynamic_cast<const TouchReceiver*>(ancestor))) return true;
+    }
+    return false;
 }
 
 void TouchDispatcher::touchMoved(Touch* touch) {

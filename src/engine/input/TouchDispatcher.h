@@ -8,7 +8,10 @@ namespace engine {
 
 /// Offers each new touch to the registered receivers, lowest priority first and, among equals, the one
 /// registered last first. A receiver that claims a touch hears its moves and its end; when it swallows, no one
-/// after it is asked. Receivers may come and go, and die, while a touch is being dispatched.
+/// after it is asked. A receiver that is a node inside another registered receiver node is not asked here,
+/// whatever its priority: the outer one answers for its whole subtree, in the order in which its own parts lie
+/// on the screen, so nothing drawn under a view can take a touch that lands on it. Receivers may come and go, and
+/// die, while a touch is being dispatched.
 class TouchDispatcher {
 public:
     static TouchDispatcher& shared();
@@ -42,6 +45,8 @@ private:
     enum class Phase { moved, ended, cancelled };
 
     void follow(Touch* touch, Phase phase);
+    /// Whether a registered receiver node holds this receiver somewhere in its subtree.
+    bool isInsideAnother(const TouchReceiver* receiver) const;
 
     std::vector<Entry> m_entries;
     std::vector<Claim> m_claims;

@@ -13,7 +13,7 @@ namespace {
 constexpr float kPadding = 8;
 constexpr float kCaretWidth = 1;
 constexpr float kBlinkInterval = 0.5f;
-// Before the screens' views, which take every touch at priority 0.
+// Before the receivers at priority 0 when the box lies in none of them; inside a view, the view asks it.
 constexpr int kDefaultPriority = -128;
 constexpr auto kDefaultFont = "Helvetica";
 constexpr Color kPlaceholderGrey{166, 166, 166};
@@ -208,6 +208,7 @@ void EditBox::onEnter() {
 
 void EditBox::onExit() {
     TouchDispatcher::shared().removeDelegate(this);
+    m_touch = nullptr;
     endEditing();
     Node::onExit();
 }
@@ -226,11 +227,20 @@ bool EditBox::contains(Point world) const {
 }
 
 bool EditBox::touchBegan(Touch* touch, Event*) {
-    return canBeTapped() && contains(touch->getLocation());
+    if (!canBeTapped() || !contains(touch->getLocation())) return false;
+    m_touch = touch;
+    return true;
 }
 
 void EditBox::touchEnded(Touch* touch, Event*) {
+    // A view that holds the box passes on the end of every touch it follows, also of those that began elsewhere.
+    if (!touch || m_touch.get() != touch) return;
+    m_touch = nullptr;
     if (canBeTapped() && contains(touch->getLocation())) beginEditing();
+}
+
+void EditBox::touchCancelled(Touch* touch, Event*) {
+    if (touch && m_touch.get() == touch) m_touch = nullptr;
 }
 
 void EditBox::visit(Renderer& renderer, const Transform& parentToWorld) {

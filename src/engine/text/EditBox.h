@@ -53,7 +53,8 @@ public:
     /// Off: a tap on the box opens no keyboard.
     void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
     bool isTouchEnabled() const { return m_touchEnabled; }
-    /// The touch priority; taps reach the box before the screens' views, which take every touch at 0.
+    /// The touch priority, for a box that lies in no other receiver; a box inside a view is asked by the view, in
+    /// its place among what lies on the screen, so that a popup or picture over it keeps its taps.
     void setTouchPriority(int priority);
 
     void beginEditing();
@@ -70,6 +71,7 @@ public:
 
     bool touchBegan(Touch* touch, Event* event) override;
     void touchEnded(Touch* touch, Event* event) override;
+    void touchCancelled(Touch* touch, Event* event) override;
 
     void insertText(const std::string& text) override;
     void setComposition(const std::string& text) override;
@@ -98,6 +100,8 @@ private:
     Weak<EditBoxListener> m_listener;
     bool m_touchEnabled = true;
     int m_priority;
+    /// The touch that began on the box: only its release opens the keyboard.
+    Ref<Touch> m_touch;
     bool m_editing = false;
     bool m_caretShown = false;
 };

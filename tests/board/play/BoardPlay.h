@@ -48,6 +48,7 @@ protected:
         }
         engine::InMemoryHttp::getInstance()->route("http://local.mirufo.invalid/getTelop.api",
                                                    engine::HttpAnswer{200, R"({"status":"OK","telop":[]})"});
+        routeAnswers();
         answers = engine::make<Answers>();
         g_oAPI.regist(answers, "みるく", "m");
         player->wait(0.2);
@@ -69,6 +70,9 @@ protected:
         answers = nullptr;
         player.reset();
     }
+
+    /// A test's own answers, routed before the status answer builds the board.
+    virtual void routeAnswers() {}
 
     /// The board on a fresh scene, with its first answers in.
     VQGameLayer* showBoard() {

@@ -407,5 +407,33 @@ TEST_F(LoveServerTest, MalformedAndForeignMessagesChangeNothing) {
     EXPECT_EQ(result["heart"].integer(), 3);
 }
 
+TEST_F(LoveServerTest, ATakeOverClosesTheConnectionsOfTheOldKey) {
+    const auto woman = join("はなこ", "f");
+    const auto man = join("たろう", "m");
+    const auto icode = status(man)["avatar"]["icode"].text();
+    const auto tcode = post("/onAvatarTakeoverReady.api", {}, man.key)["tcode"].text();
+    // Opened with the old key and not yet registered.
+    const auto opened = core().connect(man.key);
+    heard(opened, "checknum");
+
+    const auto moved = post("/onAvatarTakeover.api", {{"icode", icode}, {"tcode", tcode}});
+    ASSERT_EQ(moved["status"].text(), "OK");
+    EXPECT_TRUE(closed(man.connection));
+    EXPECT_TRUE(closed(opened));
+    EXPECT_FALSE(closed(woman.connection));
+    // Until their sockets are gone, nothing they say is taken.
+    types(man);
+    say(opened, regist(man.life));
+    say(man, {{"type", "checkentry"}, {"partnerid", woman.life}});
+    EXPECT_THAT(types(opened), IsEmpty());
+    EXPECT_THAT(types(man), IsEmpty());
+
+    // The new device comes in with the new key.
+    const auto device = core().connect(moved["key"].text());
+    heard(device, "checknum");
+    say(device, regist(man.life));
+    EXPECT_EQ(heard(device, "regist")["gametype"].integer(), 0);
+}
+
 }  // namespace
 }  // namespace mirufo::server::test

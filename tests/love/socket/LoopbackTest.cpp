@@ -168,16 +168,16 @@ TEST_F(LoopbackTest, AConnectionSpeaksOnlyForTheLifeOfTheKeyThatOpenedIt) {
     };
     engine::Ref<Connection> inviter = engine::make<Connection>();
     inviter->open(m_listeners->realtimeUrl(), {"x-key: " + man.key});
-    // Two who know her life id from the lobby list: one without a key, one with a key of his own.
+    // Two who know her life id from the lobby list: one without a key, who is turned away at the opening, and one
+    // with a key of his own.
     engine::Ref<Connection> keyless = engine::make<Connection>();
     keyless->open(m_listeners->realtimeUrl(), {});
     engine::Ref<Connection> keyed = engine::make<Connection>();
     keyed->open(m_listeners->realtimeUrl(), {"x-key: " + other.key});
-    ASSERT_TRUE(stepUntil([&] { return inviter->isOpen() && keyless->isOpen() && keyed->isOpen(); }));
-    for (Connection* intruder : {keyless.get(), keyed.get()}) {
-        intruder->say(regist(woman.life));
-        intruder->say({{"type", "invitedcancel"}, {"id", woman.life}, {"partnerid", man.life}});
-    }
+    ASSERT_TRUE(stepUntil([&] { return inviter->isOpen() && keyless->closed && keyed->isOpen(); }));
+    EXPECT_THAT(keyless->heard, testing::IsEmpty());
+    keyed->say(regist(woman.life));
+    keyed->say({{"type", "invitedcancel"}, {"id", woman.life}, {"partnerid", man.life}});
     const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     stepUntil([&] { return std::chrono::steady_clock::now() > settled; });
     inviter->say(regist(man.life));
@@ -191,10 +191,8 @@ TEST_F(LoopbackTest, AConnectionSpeaksOnlyForTheLifeOfTheKeyThatOpenedIt) {
     ASSERT_TRUE(stepUntil([&] { return inviter->hears("invite"); }));
     EXPECT_TRUE(manager->getSock() && manager->getSock()->readyState() == engine::WebSocket::State::Open);
     EXPECT_FALSE(heardLine(log, "main:sockclose"));
-    for (Connection* intruder : {keyless.get(), keyed.get()}) {
-        EXPECT_THAT(intruder->heard, testing::ElementsAre("checknum"));
-        EXPECT_FALSE(intruder->closed);
-    }
+    EXPECT_THAT(keyed->heard, testing::ElementsAre("checknum"));
+    EXPECT_FALSE(keyed->closed);
 
     // Her own key on a new connection still takes her place over, as after a lost connection.
     engine::Ref<Connection> again = engine::make<Connection>();
