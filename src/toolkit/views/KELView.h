@@ -23,8 +23,8 @@ void getScissorInPoints(float& x, float& y, float& width, float& height);
 /// The base of every screen, popup, window and list cell.
 ///
 /// Only the outermost view of a tree (the root view) takes touches from the dispatcher; it offers each new touch
-/// to its children from the top-most down, and so on down the tree, edit boxes among them. A clipping view draws its subtree only inside
-/// its own rectangle and takes new touches only there. A view is placed by its lower-left corner.
+/// to its children from the top-most down, and so on down the tree, edit boxes among them. A clipping view draws its
+/// subtree only inside its own rectangle and takes new touches only there. A view is placed by its lower-left corner.
 class KELView : public engine::Node, public engine::TouchReceiver {
 public:
     /// Named objects that other code keeps with the view; the view never reads them.
