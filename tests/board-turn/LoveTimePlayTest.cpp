@@ -1,5 +1,7 @@
 // LOVE time on the board, the full-screen animations and the news ticker, in the real game.
 
+#include <cmath>
+
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
 #include "app/widgets/VQAvatarTalkLayer.h"
@@ -76,6 +78,53 @@ TEST_F(LoveTimePlay, LoveTimeOpeningLightsTheButtonPlaysItsOpeningOnceAndItsClos
     EXPECT_EQ(std::any_cast<int>(loveTimeButton()->getUserObject()), 0);
     player->wait(0.5);
     EXPECT_TRUE(readsText("LOVEタイムが終了したよ！"));
+}
+
+/// A new player's board while LOVE time is shut, with nothing to show at the start of play, so that a tap on the
+/// balloon is the first touch the board ever gets.
+class LoveTimeShut : public LoveTimePlay {
+protected:
+    void routeAnswers() override {
+        // 05:50:20 of the server's day, in the ten minutes between two LOVE times; the check keeps it shut after.
+        engine::clock::simulate(std::floor(engine::clock::preciseNow() / 86400) * 86400 + (5 * 60 + 50) * 60 + 20);
+        answer("/chkLoveTime.api", R"({"status":"NG","ltremain":3600})");
+    }
+    bool talking() const { return !child<VQAvatarTalkLayer>(VQGameLayer::kTalkTag)->isIdle(); }
+    std::string said() const {
+        return child<VQAvatarTalkLayer>(VQGameLayer::kTalkTag)
+            ->getChildByTag<engine::Label>(VQAvatarTalkLayer::kText)
+            ->getString();
+    }
+    /// Taps the balloon 3 s into a talk, as a player's finger would: the talk fades out at once.
+    void tapBalloonThreeSecondsIn() {
+        player->wait(3);
+        ASSERT_TRUE(talking());
+        ASSERT_TRUE(seesPicture("talk_back.png"));
+        player->tap({80, 262});
+        player->wait(VQAvatarTalkLayer::kFadeSeconds + 0.05);
+        EXPECT_FALSE(talking()) << said();
+        EXPECT_FALSE(seesPicture("talk_back.png"));
+    }
+};
+
+TEST_F(LoveTimeShut, TheFirstHintEndsAtTheFirstTapAndTheBoardHearsTheEndOnceItListens) {
+    VQGameLayer* board = showBoard();
+    ASSERT_FALSE(VQLife::getInstance()->getLtOpen());
+    // The first talk ever is the fixed text, at once; the first hint comes with the talk timer.
+    EXPECT_EQ(said(), VQAvatarTalkLayer::sharedListFixed()[0]);
+    ASSERT_TRUE(waitUntil([&] { return !talking(); }, 12));
+    ASSERT_TRUE(waitUntil([&] { return talking(); }, 300));
+    const auto& hints = VQAvatarTalkLayer::sharedListRandom();
+    EXPECT_NE(std::find(hints.begin(), hints.end(), said()), hints.end()) << said();
+    ASSERT_NO_FATAL_FAILURE(tapBalloonThreeSecondsIn());
+
+    // Told of the end, the board waits its 300 s from there for the next talk.
+    board->interruptTalk("ありがとう！");
+    player->wait(VQAvatarTalkLayer::kFadeSeconds);
+    ASSERT_EQ(said(), "ありがとう！");
+    ASSERT_NO_FATAL_FAILURE(tapBalloonThreeSecondsIn());
+    EXPECT_FALSE(waitUntil([&] { return talking(); }, 299));
+    EXPECT_TRUE(waitUntil([&] { return talking(); }, 2));
 }
 
 TEST_F(LoveTimePlay, TheOpeningWaitsForAScreenOfTheMainMenu) {

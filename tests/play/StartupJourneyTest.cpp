@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <picojson.h>
 
+#include "api/records/VQLife.h"
+#include "app/widgets/VQAvatarTalkLayer.h"
+#include "board/VQGameLayer.h"
 #include "desktop/host/LocalServer.h"
+#include "engine/core/Clock.h"
+#include "engine/net/InMemoryHttp.h"
+#include "engine/text/Label.h"
 #include "tests/support/Journey.h"
 #include "tests/support/StartPlayer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -83,6 +92,42 @@ TEST_F(StartupJourney, ASecondLaunchLogsStraightIn) {
     const auto mine = account(data, "にどめ");
     ASSERT_TRUE(mine.is<picojson::object>());
     EXPECT_EQ(mine.get("totallogindays").get<double>(), 1);
+}
+
+TEST_F(StartupJourney, OnANewPlayersFirstBoardTheFirstTapOnTheBalloonEndsTheFirstHint) {
+    auto player = startPlayer(data);
+    ASSERT_TRUE(player);
+    // In the ten minutes between two LOVE times, and with nothing to show at the start of play, so that the tap on
+    // the balloon is the first touch that the board ever gets.
+    engine::clock::simulate(std::floor(engine::clock::preciseNow() / 86400) * 86400 + (5 * 60 + 50) * 60 + 5);
+    const std::string server = "http://local.mirufo.invalid";
+    const std::map<std::string, std::string> scripted{
+        {"/getTopicsInfo.api", R"({"status":"NG"})"},
+        {"/getPresent.api", R"({"status":"NG"})"},
+        {"/login.api", R"({"status":"OK","seriallogindays":0,"totallogindays":0,"nexttotalloginbonusdays":10,)"
+                       R"("serialloginbonus":[],"totalloginbonus":[],"event":[]})"},
+        {"/chkLoveTime.api", R"({"status":"NG","ltremain":3600})"},
+    };
+    auto* http = engine::InMemoryHttp::getInstance();
+    for (const auto& [path, body] : scripted) http->route(server + path, engine::HttpAnswer{200, body});
+    registerAndStart(*player, {"ふうせん", "start_pin_women.png", "start_car_red.png"});
+
+    auto* balloon = VQGameLayer::getInstance()->getChildByTag<VQAvatarTalkLayer>(VQGameLayer::kTalkTag);
+    ASSERT_NE(balloon, nullptr);
+    auto* said = balloon->getChildByTag<engine::Label>(VQAvatarTalkLayer::kText);
+    const auto& hints = VQAvatarTalkLayer::sharedListRandom();
+    const auto hinting = [&] {
+        return said->isVisible() && std::find(hints.begin(), hints.end(), said->getString()) != hints.end();
+    };
+    for (double waited = 0; waited < 310 && !hinting(); waited += 0.1) player->wait(0.1);
+    ASSERT_TRUE(hinting());
+    player->wait(3);
+    EXPECT_FALSE(VQLife::getInstance()->getLtOpen());
+    player->tap({80, 262});
+    player->wait(VQAvatarTalkLayer::kFadeSeconds + 0.05);
+    EXPECT_TRUE(balloon->isIdle()) << said->getString();
+    EXPECT_FALSE(sees(player->look(), "talk_back.png"));
+    for (const auto& [path, body] : scripted) http->unroute(server + path);
 }
 
 TEST_F(StartupJourney, MaintenanceKeepsThePlayerAtTheNoticeUntilItIsOver) {
