@@ -23,8 +23,9 @@ public:
 
     /// Null, with one line in `error`, when the server cannot start.
     static std::unique_ptr<LocalServer> start(const Options& options, Reach reach, std::string& error);
-    /// The seed of the server's keys, codes and rolls: the one asked for; else, in the window, a new one at each
-    /// launch, and for the driver always the same, so that a game replays.
+    /// The seed of the server's rolls and invite codes (login keys and take-over codes never follow it): the one
+    /// asked for; else, in the window, a new one at each launch, and for the driver always the same, so that a game
+    /// replays.
     static std::uint64_t seedFor(const Options& options, Reach reach);
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
