@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
+#include <string>
 
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
@@ -19,6 +21,14 @@ namespace {
 constexpr auto kGachaTutorial = "tutorial_gacha";
 
 enum class GachaStart { byTheBoard, inTheGachaScreen };
+
+const char* nameOf(GachaStart start) {
+    return start == GachaStart::byTheBoard ? "ByTheBoard" : "InTheGachaScreen";
+}
+
+void PrintTo(GachaStart start, std::ostream* out) {
+    *out << nameOf(start);
+}
 
 class GachaTutorialWayBack : public testing::TestWithParam<GachaStart> {};
 
@@ -43,17 +53,65 @@ TEST_P(GachaTutorialWayBack, PlaysItThroughToItsFreeDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, GachaTutorialWayBack,
-                         testing::Values(GachaStart::byTheBoard, GachaStart::inTheGachaScreen), [](const auto& start) {
-                             return start.param == GachaStart::byTheBoard ? "ByTheBoard" : "InTheGachaScreen";
-                         });
+                         testing::Values(GachaStart::byTheBoard, GachaStart::inTheGachaScreen),
+                         [](const auto& start) { return std::string(nameOf(start.param)); });
+
+/// The server's state before the first launch: every pair plays the game of that type.
+void fixGame(const fs::path& data, int type) {
+    fs::create_directories(data / "server");
+    std::ofstream(data / "server/server.json") << R"({"version":1,"sections":{"love":{"gametype":)" << type << "}}}";
+}
+
+struct LoveGame {
+    const char* name;
+    int type;
+    /// The player's sex, which gives the meeting place's roles.
+    const char* sexPin;
+};
+
+void PrintTo(const LoveGame& game, std::ostream* out) {
+    *out << game.name;
+}
+
+class LoveGameWayBack : public testing::TestWithParam<LoveGame> {};
+
+// A game, once begun, ends only with its result: the way back plays it there, in either role.
+TEST_P(LoveGameWayBack, PlaysTheGameToItsResult) {
+    TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    fixGame(data, GetParam().type);
+    auto player = LovePlayer::start(data, 7);
+    ASSERT_TRUE(player);
+    player->registerLife({"みちる", GetParam().sexPin, "start_car_blue.png"});
+    ASSERT_TRUE(player->openLobby());
+    const std::string partner = player->firstParticipant();
+    ASSERT_FALSE(partner.empty());
+    ASSERT_TRUE(player->invite(partner));
+    player->idle(2);
+    ASSERT_TRUE(player->gameOpen());
+
+    bool result = false;
+    tour::watch([&](const drive::Look& look) { result = result || tour::sees(look, "lovegame_intimacy.png"); });
+    ASSERT_TRUE(tour::returnToBoard(player->player(), 80)) << "no way back to the board from the game";
+    tour::watch({});
+    EXPECT_TRUE(result) << "the game ended without its result";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LoveGameWayBack,
+                         testing::Values(LoveGame{"QuestionsAsAMan", 1, "start_pin_men.png"},
+                                         LoveGame{"QuestionsAsAWoman", 1, "start_pin_women.png"},
+                                         LoveGame{"StopwatchAsAMan", 2, "start_pin_men.png"},
+                                         LoveGame{"StopwatchAsAWoman", 2, "start_pin_women.png"},
+                                         LoveGame{"MeetingPlaceAsTheManWhoDrives", 3, "start_pin_men.png"},
+                                         LoveGame{"MeetingPlaceAsTheWomanWhoGuesses", 3, "start_pin_women.png"}),
+                         [](const auto& game) { return std::string(game.param.name); });
 
 // A man plays the stopwatch with a computer player until they may propose, says yes to it, and leaves the rest to
 // the way back: as the one who proposes it chooses words and sends them, as the one proposed to it answers.
 TEST(WayBack, FromAProposalThePlayerSendsOrAnswersAndComesBackToTheBoard) {
     TemporaryFolder folder;
     const fs::path data = folder / "data";
-    fs::create_directories(data / "server");
-    std::ofstream(data / "server/server.json") << R"({"version":1,"sections":{"love":{"gametype":2}}})";
+    fixGame(data, 2);
     auto man = LovePlayer::start(data, 7);
     ASSERT_TRUE(man);
     man->registerLife({"みちお", "start_pin_men.png", "start_car_blue.png"});
