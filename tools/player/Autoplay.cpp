@@ -77,10 +77,12 @@ constexpr std::array kGuided = {
     Guided{"tutorial_kiro3.png", nullptr, {130, 155}},
     Guided{"tutorial_kiro4.png", nullptr, {123, 217}},
     Guided{"tutorial_kiro6-1.png", nullptr, {123, 217}},
-    // A LOVE time game has no way out but its end: the first answer of each question, a start of the stopwatch,
-    // which stops itself, the man's flick of his car and the woman's guess of the cafe.
+    // A LOVE time game has no way out but its end: the first answer of each question, the stopwatch started and
+    // stopped while its digits still show, the man's flick of his car and the woman's guess of the cafe.
     Guided{"lovegame_lovecheck_btn_1.png", "lovegame_lovecheck_btn_1.png"},
     Guided{"lovegame_stopwatch_start.png", nullptr, {240, 130}},
+    Guided{"lovegame_stopwatch_counter_m.png", nullptr, {240, 130}},
+    Guided{"lovegame_stopwatch_counter_f.png", nullptr, {240, 130}},
     Guided{"lovegame_appointment_back_m.png", nullptr, {400, 160}, engine::Point{100, 160}},
     Guided{"lovegame_appointment_cafe.png", "lovegame_appointment_cafe.png"},
     // A proposal has no way out once it has begun: the proposer chooses words and sends them, the one proposed to
