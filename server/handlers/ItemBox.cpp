@@ -116,6 +116,15 @@ bool hasUnworn(World& world, Account& account, int itemId) {
     return piecesOf(world, account, itemId) > (worn(account, itemId) ? 1 : 0);
 }
 
+bool lead(World& world, Account& account, int itemId) {
+    if (!hasUnworn(world, account, itemId)) return false;
+    auto box = pieces(world, account);
+    const auto piece = std::find(box.begin(), box.end(), itemId);
+    std::rotate(box.begin(), piece, piece + 1);
+    store(world, account, "box", box);
+    return true;
+}
+
 bool takeUnworn(World& world, Account& account, int itemId) {
     if (!hasUnworn(world, account, itemId)) return false;
     auto box = pieces(world, account);

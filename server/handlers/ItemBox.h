@@ -25,6 +25,9 @@ bool hasRoom(World& world, Account& account, int count = 1);
 /// Puts a piece of the item at the front of the box, and remembers that the player has owned it. False, and
 /// nothing given, when the catalogue has no such item or the box is full.
 bool give(World& world, Account& account, int itemId);
+/// Moves a piece of the item to the front of the box; false, and nothing moved, when the box holds no piece of it
+/// that the avatar does not wear.
+bool lead(World& world, Account& account, int itemId);
 /// Takes one piece of the item that the avatar does not wear; false when there is none.
 bool takeUnworn(World& world, Account& account, int itemId);
 /// True when the box holds a piece of the item that the avatar does not wear.

@@ -197,7 +197,7 @@ Reply getItem(Call& call) {
 Reply getItemTutorial(Call& call) {
     auto& world = call.world();
     auto& account = call.account();
-    const bool pending = itembox::tutorialPending(world, account);
+    bool pending = itembox::tutorialPending(world, account);
     if (pending) {
         const auto recipe = tutorialRecipe(world);
         if (recipe && itembox::takeTutorialHandout(world, account)) {
@@ -206,6 +206,18 @@ Reply getItemTutorial(Call& call) {
                 itembox::give(world, account, *material);
             }
             itembox::give(world, account, recipe->base);
+        }
+        // The tutorial points at the mix button of the box's first piece and locks everything else, so its base
+        // leads the box whatever came in since. Without a base (sold, worn, or no room for the handout) it cannot
+        // be played, and is over.
+        if (recipe) {
+            for (auto material = recipe->materials.rbegin(); material != recipe->materials.rend(); ++material) {
+                itembox::lead(world, account, *material);
+            }
+        }
+        if (!recipe || !itembox::lead(world, account, recipe->base)) {
+            itembox::endTutorial(world, account);
+            pending = false;
         }
     }
     return Reply::ok({{"tutorial", pending ? 1 : 0}, {"item", boxJson(world, account)}});

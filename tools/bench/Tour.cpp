@@ -54,13 +54,6 @@ const std::vector<std::string> kClosers = {
 
 constexpr auto kMenuTab = "main_menu_close.png";
 
-/// Tutorial pages that wait for one control of the screen under them, and that control.
-const std::vector<std::pair<std::string, std::string>> kTutorialAsks = {
-    {"tutorial_itemmix4.png", "itembox_btn_mix1.png"},  {"tutorial_itemmix9.png", "itembox_after.png"},
-    {"tutorial_itemmix11.png", "itembox_btn_next.png"}, {"tutorial_itemmix12.png", "itembox_after.png"},
-    {"tutorial_itemmix14.png", "itembox_btn_mix3.png"}, {"itembox_btn_mix_skip.png", "itembox_btn_mix_skip.png"},
-};
-
 /// Pictures as large as a screen that still leave the board in view: the closed menu's invisible blocker.
 const std::vector<std::string> kSeeThrough = {"common_overlay_alpla0.png"};
 
@@ -115,6 +108,16 @@ const drive::SeenPicture* closer(const drive::Look& look) {
     return top == seen.rend() ? nullptr : &*top;
 }
 
+/// Follows a page that waits for one control (a tutorial's, a proposal's) unless a window lies over it.
+bool followsGuide(Player& player, const drive::Look& look) {
+    drive::Look top = look;
+    // The top-most window begins just after its backdrop, which may be the guided page itself.
+    const std::size_t from = topWindow(look);
+    top.pictures.erase(top.pictures.begin(),
+                       top.pictures.begin() + static_cast<std::ptrdiff_t>(from > 0 ? from - 1 : 0));
+    return drive::followGuide(player, top);
+}
+
 bool inTutorial(const drive::Look& look) {
     return std::any_of(look.pictures.begin(), look.pictures.end(),
                        [](const drive::SeenPicture& seen) { return baseName(seen.name).starts_with("tutorial_"); });
@@ -125,11 +128,7 @@ bool followTutorial(Player& player) {
     for (int page = 0; page < 60; ++page) {
         const drive::Look look = lookAt(player);
         if (!inTutorial(look)) return true;
-        const auto asked = std::find_if(kTutorialAsks.begin(), kTutorialAsks.end(),
-                                        [&](const auto& ask) { return sees(look, ask.first); });
-        if (!(asked != kTutorialAsks.end() && player.press(asked->second)) && !player.press("propose_btn_ok.png")) {
-            player.tap({240, 160});
-        }
+        if (!followsGuide(player, look) && !player.press("propose_btn_ok.png")) player.tap({240, 160});
         player.wait(1.2);
     }
     return false;
@@ -225,12 +224,11 @@ bool returnToBoard(Player& player, int presses) {
             continue;
         }
         const drive::Look look = lookAt(player);
-        const auto asked = std::find_if(kTutorialAsks.begin(), kTutorialAsks.end(),
-                                        [&](const auto& ask) { return sees(look, ask.first); });
         const drive::SeenPicture* top = closer(look);
-        // The tutorial moves on; the open menu lies over whatever is under it, and goes first.
-        const bool moved = (asked != kTutorialAsks.end() && player.press(asked->second)) ||
-                           (onTop(look, "main_menu_btn_shop.png") && player.press(kMenuTab));
+        // A guided page moves on, as it locks everything else; the open menu lies over whatever is under it, and
+        // goes next.
+        const bool moved =
+            followsGuide(player, look) || (onTop(look, "main_menu_btn_shop.png") && player.press(kMenuTab));
         if (moved) {
             // Done for this look.
         } else if (top && baseName(top->name) != kMenuTab) {

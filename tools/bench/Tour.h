@@ -33,9 +33,10 @@ bool waitFor(Player& player, const std::string& picture, double limit = 30);
 bool reachBoard(Player& player, const std::string& nickname);
 /// The board with nothing over it but the closed menu's tab.
 bool atBoard(Player& player);
-/// Closes whatever lies over the board, by the buttons a player would press, the back key last; false when the
-/// board does not come back within `presses`.
-bool returnToBoard(Player& player, int presses = 40);
+/// Closes whatever lies over the board, by the buttons a player would press, the back key last, and plays through
+/// what has no way out but on: a tutorial's page that locks all but one control, a LOVE time game, a proposal.
+/// False when the board does not come back within `presses`, which leave room for a game and a proposal after it.
+bool returnToBoard(Player& player, int presses = 80);
 
 /// One screen of the game, and the way to it from the quiet board. A step is "press PICTURE", "press? PICTURE"
 /// (when it is there), "tap X Y", "drag X1 Y1 X2 Y2", "wait SECONDS", "tutorial" (through the tutorial on show)

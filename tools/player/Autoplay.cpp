@@ -20,6 +20,8 @@ constexpr double kStep = 0.25;
 constexpr double kStuckSeconds = 180;
 /// After a fling the wheel turns a while; it is not flung again before this.
 constexpr double kWheelSeconds = 12;
+/// A flick across the screen takes a few frames.
+constexpr double kFlickSeconds = 0.05;
 /// A life of the local server takes a quarter of an hour of play; far beyond that something is wrong.
 constexpr double kLifeSeconds = 4 * 3600;
 
@@ -45,18 +47,51 @@ constexpr std::array kGoOn = {
     "assets_rebirth_btn_retry.png",
 };
 
-// Where the crossroads' tutorial asks for a tap on the screen itself: the first socket, and the first uniform.
-constexpr engine::Point kFirstSocket{130, 155};
-constexpr engine::Point kFirstUniform{123, 217};
 constexpr auto kGoalMessage = "ゴールしました！おめでとうございます！\n人生の総決算です！アナタの結果は・・・！";
 constexpr auto kSkipPost = "イベント投稿せずに次に進みますか？";
 
-/// Guided steps: while the first picture shows, the second is the one button to press.
-constexpr std::array<std::pair<const char*, const char*>, 3> kGuided = {{
-    {"tutorial_gacha3.png", "main_menu_btn_gacha.png"},
-    {"tutorial_gacha5.png", "gacha_btn_coingacha.png"},
-    {"tutorial_gacha6.png", "gacha_coingacha_btn_count1.png"},
-}};
+/// A page that waits for one control of the screen under it, and that control: the picture to press, or else the
+/// place to tap, or to flick from towards `to`.
+struct Guided {
+    const char* page;
+    const char* control;
+    engine::Point at{};
+    std::optional<engine::Point> to{};
+};
+
+/// Pages that go on only through the one control they point at. They lock every other button, so they are followed
+/// before anything is closed.
+constexpr std::array kGuided = {
+    // The gacha tutorial: the menu's gacha button, the coin gacha and its single draw.
+    Guided{"tutorial_gacha3.png", "main_menu_btn_gacha.png"},
+    Guided{"tutorial_gacha5.png", "gacha_btn_coingacha.png"},
+    Guided{"tutorial_gacha6.png", "gacha_coingacha_btn_count1.png"},
+    // The item box and mixing tutorial, and the mixing's result show, which its skip button ends.
+    Guided{"tutorial_itemmix4.png", "itembox_btn_mix1.png"},
+    Guided{"tutorial_itemmix9.png", "itembox_after.png"},
+    Guided{"tutorial_itemmix11.png", "itembox_btn_next.png"},
+    Guided{"tutorial_itemmix12.png", "itembox_after.png"},
+    Guided{"tutorial_itemmix14.png", "itembox_btn_mix3.png"},
+    Guided{"itembox_btn_mix_skip.png", "itembox_btn_mix_skip.png"},
+    // The crossroads' tutorial asks for taps on the crossroads itself: the first socket, and the first uniform.
+    Guided{"tutorial_kiro3.png", nullptr, {130, 155}},
+    Guided{"tutorial_kiro4.png", nullptr, {123, 217}},
+    Guided{"tutorial_kiro6-1.png", nullptr, {123, 217}},
+    // A LOVE time game has no way out but its end: the first answer of each question, the stopwatch started and
+    // stopped while its digits still show, the man's flick of his car and the woman's guess of the cafe.
+    Guided{"lovegame_lovecheck_btn_1.png", "lovegame_lovecheck_btn_1.png"},
+    Guided{"lovegame_stopwatch_start.png", nullptr, {240, 130}},
+    Guided{"lovegame_stopwatch_counter_m.png", nullptr, {240, 130}},
+    Guided{"lovegame_stopwatch_counter_f.png", nullptr, {240, 130}},
+    Guided{"lovegame_appointment_back_m.png", nullptr, {400, 160}, engine::Point{100, 160}},
+    Guided{"lovegame_appointment_cafe.png", "lovegame_appointment_cafe.png"},
+    // A proposal has no way out once it has begun: the proposer chooses words and sends them, the one proposed to
+    // says no, the most harmless answer.
+    Guided{"propose01_word_text.png", "propose_answer_back_ok.png"},
+    Guided{"propose01_check_text.png", "propose_btn_ok.png"},
+    Guided{"propose02_answer_input_text.png", "propose_answer_back_ng.png"},
+    Guided{"propose_btn_answer.png", "propose_btn_answer.png"},
+};
 
 std::string_view baseName(std::string_view name) {
     const auto slash = name.find_last_of('/');
@@ -91,6 +126,21 @@ struct Screen {
     bool operator==(const Screen& other) const = default;
 };
 
+/// Follows the guided page on show, if any, as it asks; false when none shows or its control is not there.
+bool guide(Player& player, const Screen& screen) {
+    for (const Guided& guided : kGuided) {
+        if (!screen.shows(guided.page)) continue;
+        if (guided.control) return player.press(guided.control);
+        if (guided.to) {
+            player.drag(guided.at, *guided.to, kFlickSeconds);
+        } else {
+            player.tap(guided.at);
+        }
+        return true;
+    }
+    return false;
+}
+
 class Autoplayer {
 public:
     Autoplayer(Player& player, int lives, bool startsTurns = true)
@@ -121,10 +171,7 @@ public:
 
     /// Answers the screen as a player would; false when nothing was pressed.
     bool act(const Screen& screen) {
-        if (actOnLifesCourse(screen)) return true;
-        for (const auto& [shown, button] : kGuided) {
-            if (screen.shows(shown)) return m_player.press(button);
-        }
+        if (guide(m_player, screen) || actOnLifesCourse(screen)) return true;
         // Help pictures and the credits lie over everything and go at a tap; a tutorial with buttons of its own above
         // its picture is answered with them.
         if (screen.depth(screen.topStarting("tutorial_")) > goOnDepth(screen).first || screen.shows("staff_back.png")) {
@@ -192,21 +239,11 @@ private:
     }
 
     /// The screens of events, crossroads and the settlement that the buttons to go on do not answer: the
-    /// crossroads' tutorial, which asks for taps on the crossroads itself; the goal message, a tap anywhere; and
-    /// the question whether to pass the post over, whose yes goes on.
+    /// crossroads' tutorial pages that are not guided; the goal message, a tap anywhere; and the question whether
+    /// to pass the post over, whose yes goes on.
     bool actOnLifesCourse(const Screen& screen) {
-        const std::string page = screen.topStarting("tutorial_kiro");
-        if (!page.empty()) {
-            if (page == "tutorial_kiro3.png") {
-                m_player.tap(kFirstSocket);
-            } else if (page == "tutorial_kiro4.png" || page == "tutorial_kiro6-1.png") {
-                m_player.tap(kFirstUniform);
-            } else {
-                // The last page shows a moment after the result; until then its OK takes no tap.
-                return m_player.press("propose_btn_ok.png");
-            }
-            return true;
-        }
+        // The last page shows a moment after the result; until then its OK takes no tap.
+        if (!screen.topStarting("tutorial_kiro").empty()) return m_player.press("propose_btn_ok.png");
         const auto reads = [&](std::string_view text) {
             return std::find(screen.texts.begin(), screen.texts.end(), text) != screen.texts.end();
         };
@@ -263,6 +300,10 @@ PlayResult playTurns(Player& player, int turns) {
     Autoplayer autoplayer(player, std::max(turns, 1));
     autoplayer.m_turns = turns;
     return autoplayer.run();
+}
+
+bool followGuide(Player& player, const Look& look) {
+    return guide(player, Screen(look));
 }
 
 bool goOn(Player& player) {

@@ -32,6 +32,11 @@ PlayResult playLives(Player& player, int lives, std::function<void()> atTurnEnd 
 /// Plays as `playLives` does until that many turns have ended and the board waits for the next spin.
 PlayResult playTurns(Player& player, int turns);
 
+/// Presses the one control that a page waiting for it points at, when `look` shows such a page: a page of the gacha,
+/// item and crossroads tutorials that locks every other button, or a window of a proposal, which has no way out but
+/// on. False when none shows, or when its control is not there.
+bool followGuide(Player& player, const Look& look);
+
 /// One decision of the same player on the screen now, except that it never starts a turn: a screen of the life's
 /// course that waits (an event, a wheel, the crossroads, the settlement, a guided tutorial) goes on; a wheel it
 /// flings is waited for until it stops. False when there was nothing for it to do.

@@ -105,6 +105,27 @@ TEST_F(ItemsServer, TheTutorialBoxLeadsWithABaseOfTwoRecipesTheFirstMatchedAndEn
     EXPECT_EQ(status("/onItemComposeTutorial.api"), "NG");
 }
 
+// The tutorial's page locks every control of the box but the mix button of its first piece.
+TEST_F(ItemsServer, TheTutorialBaseLeadsTheBoxWhateverCameSinceAndWithoutItTheTutorialIsOver) {
+    ASSERT_EQ(post("/getItemTutorial.api", {}, key)["tutorial"].integer(), 1);
+    give({2, 203});
+    const auto again = post("/getItemTutorial.api", {}, key);
+    EXPECT_EQ(again["tutorial"].integer(), 1);
+    EXPECT_EQ(ids(again["item"]), (std::vector<int>{5, 301, 302, 203, 2, 1, 101, 2, 202, 203}));
+
+    ASSERT_EQ(status("/onItemSale.api", {{"id", "5"}}), "OK");
+    EXPECT_EQ(post("/getItemTutorial.api", {}, key)["tutorial"].integer(), 0);
+    EXPECT_EQ(status("/onItemComposeTutorial.api"), "NG");
+}
+
+TEST_F(ItemsServer, ABoxWithNoRoomForTheTutorialsHandoutHasNoTutorial) {
+    edit([](Account& account) { account.avatar.itemmax = 5; });
+    const auto tutorial = post("/getItemTutorial.api", {}, key);
+    EXPECT_EQ(tutorial["tutorial"].integer(), 0);
+    EXPECT_EQ(ids(tutorial["item"]), (std::vector<int>{1, 101, 2, 202, 203}));
+    EXPECT_EQ(status("/onItemComposeTutorial.api"), "NG");
+}
+
 TEST_F(ItemsServer, UsingAnItemWritesTheLifeAndAnswersWhatChanged) {
     give({201, 204, 205, 206});
     edit([](Account& account) { account.life.miryoku = 98; });
