@@ -116,8 +116,6 @@ constexpr int kTicketCoins = 30;
 std::string playLoveTime(Player& player, const std::function<bool(const std::string&)>& seen) {
     LoveTime love(player);
     if (!love.openLobby()) return love.failure();
-    const std::string partner = love.firstParticipant();
-    if (partner.empty()) return "nobody in the lobby";
     const auto done = [&] {
         return std::all_of(kLoveTime.begin(), kLoveTime.end(), [&](const Sight& sight) { return seen(sight.name); });
     };
@@ -127,6 +125,16 @@ std::string playLoveTime(Player& player, const std::function<bool(const std::str
         // in the lobby; her partner of the last game is still busy with it. Married, nobody invites her: she buys
         // her tickets, and the coins for them when they run short, since a child comes only as the hearts grow.
         const bool single = !VQLife::getInstance()->getMarriage();
+        // Married, she may play with her husband alone, whoever he is: the partner she proposed to, or a player
+        // whose invitation she took. The list after the wedding marks him.
+        std::string partner;
+        love.until(
+            [&] {
+                partner = single ? love.firstParticipant() : love.spouse();
+                return !partner.empty();
+            },
+            10);
+        if (partner.empty()) return single ? "nobody in the lobby" : "no husband in the lobby";
         const bool coins = avatar->getCoin() >= kTicketCoins || (!single && love.buyCoins());
         const bool ticket = avatar->getLoveTicket() >= 1 || (coins && love.buyTicket(partner));
         if (!love.failure().empty()) break;

@@ -8,6 +8,7 @@
 #include "api/records/VQBridalPlayer.h"
 #include "api/records/VQLife.h"
 #include "app/menu/VQAvatarLayer.h"
+#include "app/widgets/VQAvatarGetItemLayer.h"
 #include "app/widgets/VQManualLayer.h"
 #include "board/VQGameLayer.h"
 #include "desktop/platform/DesktopDialog.h"
@@ -176,6 +177,13 @@ std::string LoveTime::firstParticipant() const {
     if (!list) return "";
     const auto single = std::find_if(list->begin(), list->end(), [](const auto& one) { return !one->getMarriage(); });
     return single == list->end() ? "" : (*single)->getNickName();
+}
+
+std::string LoveTime::spouse() const {
+    const auto& list = m_lobby->getEntryList();
+    if (!list) return "";
+    const auto found = std::find_if(list->begin(), list->end(), [](const auto& one) { return one->getSpouse(); });
+    return found == list->end() ? "" : (*found)->getNickName();
 }
 
 bool LoveTime::tapParticipant(const std::string& nickname) {
@@ -461,21 +469,30 @@ bool LoveTime::propose(bool refuse) {
 // ---- What waits on the lobby ----------------------------------------------------------------------------------
 
 void LoveTime::dismissPopups() {
-    for (int i = 0; i < 10; ++i) {
-        if (watching()) lookAt(m_player);
-        if (engine::Node* born = m_lobby->getChildByTag(VQGameBridalLayer::kBornTag)) {
-            m_lobby->buttonEvent(buttonIn(born, VQGameBridalLayer::kBornCloseTag),
-                                 KelKit::KELButtonViewEventTouchUpInside, nullptr);
-            idle(0.3);
-            continue;
-        }
-        if (VQAvatarLayer::getInstance()->getCurrentView()) {
-            VQAvatarLayer::getInstance()->removeCurrentLayer();
-            idle(0.5);
-            continue;
-        }
-        break;
-    }
+    // As a player would: the rewards of the main menu close one by one at a tap on their window, each bringing up
+    // the next that waits; the birth animation takes every touch until it has gone by itself; the births window
+    // closes at its own button.
+    const char* left = "";
+    const bool cleared = until(
+        [&] {
+            engine::Node* shown = VQAvatarLayer::getInstance()->getCurrentView();
+            left = "the main menu's view";
+            if (dynamic_cast<VQAvatarGetItemLayer*>(shown)) {
+                tapOn(buttonIn(shown, VQAvatarGetItemLayer::kCloseTag));
+                idle(0.3);
+                return false;
+            }
+            if (shown) return false;
+            left = "the births window";
+            if (engine::Node* born = m_lobby->getChildByTag(VQGameBridalLayer::kBornTag)) {
+                tapOn(buttonIn(born, VQGameBridalLayer::kBornCloseTag));
+                idle(0.3);
+                return false;
+            }
+            return true;
+        },
+        30);
+    if (!cleared) fail(std::string(left) + " stayed");
 }
 
 bool LoveTime::goOnStartOfPlay() {

@@ -57,6 +57,9 @@ public:
     int indexOf(const std::string& nickname) const;
     /// The nickname of the first participant listed who is not married, empty when there is none.
     std::string firstParticipant() const;
+    /// The nickname of the participant listed as the player's spouse, the only one a married player may play with;
+    /// empty when he is not listed.
+    std::string spouse() const;
     /// Taps the participant's cell, which opens the popup.
     bool tapParticipant(const std::string& nickname);
     /// Invites the participant and waits for the game to begin.
@@ -91,7 +94,8 @@ public:
     /// Whether the player proposed in the last proposal.
     bool proposed() const { return m_proposed; }
 
-    /// Closes the births window, and takes away what waits on the overlay: the reward popups, the birth animation.
+    /// Closes, by the taps a player makes, what waits over the lobby: the reward popups on the main menu one by one,
+    /// then the births window, once the birth animation has gone by itself. A failure when something stays.
     void dismissPopups();
 
     /// What did not come first; empty while every step came.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/widgets/VQManualLayer.h"
 #include "desktop/platform/DesktopDialog.h"
 #include "desktop/platform/DesktopPlatform.h"
 #include "tools/player/Autoplay.h"
@@ -217,6 +218,8 @@ bool atBoard(Player& player) {
 
 bool returnToBoard(Player& player, int presses) {
     for (int i = 0; i < presses; ++i) {
+        // A help picture that has only begun to fade in comes into sight before a tap ends it, as a player sees it.
+        if (VQManualLayer::getInstance()->isShowing() && !inTutorial(lookAt(player))) player.wait(0.5);
         if (atBoard(player)) return true;
         if (desktop::DesktopDialog* dialog = desktop::DesktopPlatform::shared().topDialog()) {
             dialog->answer(0);

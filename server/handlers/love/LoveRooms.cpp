@@ -574,7 +574,8 @@ void Rooms::startGame(World& world, int inviter, int invitee, bool standIn) {
             game.questions.push_back(all[i]);
         }
     }
-    // Whoever else had invited either of the two hears that they are taken.
+    // The invitations made by or to either of the two go: whoever holds one in the list sees it withdrawn, and
+    // whoever else had invited either of the two hears that they are taken.
     std::vector<Invitation> taken;
     std::erase_if(m_invitations, [&](const Invitation& invitation) {
         const bool involved = invitation.from == inviter || invitation.from == invitee || invitation.to == inviter ||
@@ -583,8 +584,12 @@ void Rooms::startGame(World& world, int inviter, int invitee, bool standIn) {
         return involved;
     });
     for (const Invitation& invitation : taken) {
+        if (!invitation.announced) continue;
+        if (Connection* holder = world.connectionOfLife(invitation.to)) {
+            world.send(holder->id, json::Object{{"type", "invitecancelpartner"}, {"lifeid", invitation.from}});
+        }
         const bool toThem = invitation.to == inviter || invitation.to == invitee;
-        if (!invitation.announced || !toThem) continue;
+        if (!toThem) continue;
         if (Connection* other = world.connectionOfLife(invitation.from)) {
             world.send(other->id, json::Object{{"type", "invitedcancelpartner"}, {"lifeid", invitation.to}});
         }

@@ -272,6 +272,32 @@ TEST_F(LoveServerTest, ComputerPlayersInviteThoseWhoWait) {
     EXPECT_EQ(heard(woman, "invitecancelpartner")["lifeid"], next["lifeid"]);
 }
 
+TEST_F(LoveServerTest, AGameThatStartsWithdrawsTheInvitationsThatWaitedForItsPlayers) {
+    fixGame(love::kQuestion);
+    const auto woman = join("はなこ", "f");
+    wait(31);
+    const auto waiting = heard(woman, "invitepartner");
+    const int suitor = waiting["lifeid"].integer32();
+    // She invites another computer player instead, who takes it; the invitation that waited for her goes with the
+    // game that starts.
+    int other = 0;
+    const auto list = post("/getLoveTimeEntry.api", {}, woman.key);
+    for (const auto& entrant : list["entrylist"].array()) {
+        const auto name = entrant["nickname"].text();
+        if ((name == "そうた" || name == "れん") && entrant["lifeid"].integer32() != suitor) {
+            other = entrant["lifeid"].integer32();
+        }
+    }
+    invite(woman, other);
+    wait(2.5);
+
+    // It leaves her list: answered, it could only say that he has gone home.
+    EXPECT_EQ(heard(woman, "invitecancelpartner")["lifeid"].integer(), suitor);
+    EXPECT_EQ(heard(woman, "invitedpartner")["partnercpu"].integer(), 1);
+    const auto answer = post("/onLoveGameReply.api", {{"lovekey", waiting["key"].text()}, {"res", "1"}}, woman.key);
+    EXPECT_EQ(answer["error"].text(), "partner not entry");
+}
+
 TEST_F(LoveServerTest, APartnerWhoDropsMidGameIsPlayedByTheComputerAndMayComeBack) {
     fixGame(love::kQuestion);
     const auto man = join("たろう", "m");
