@@ -122,7 +122,7 @@ std::string playLoveTime(Player& player, const std::function<bool(const std::str
     const VQAvatar* avatar = VQAvatar::getInstance();
     for (int game = 0; game < kMostLoveGames && !done(); ++game) {
         // Without a ticket she can only be invited. The computer players invite her once she has waited a while
-        // in the lobby; her partner of the last game is still busy with it. Married, nobody invites her: she buys
+        // in the lobby, her partner of the last game too. Married, nobody invites her: she buys
         // her tickets, and the coins for them when they run short, since a child comes only as the hearts grow.
         const bool single = !VQLife::getInstance()->getMarriage();
         // Married, she may play with her husband alone, whoever he is: the partner she proposed to, or a player
@@ -139,7 +139,7 @@ std::string playLoveTime(Player& player, const std::function<bool(const std::str
         const bool ticket = avatar->getLoveTicket() >= 1 || (coins && love.buyTicket(partner));
         if (!love.failure().empty()) break;
         const double wait = (game > 0 && !seen("LOVE invitation received")) || !ticket ? kInvitationWait : 0;
-        const std::string inviter = single ? love.awaitInvitation(wait, ticket ? partner : "") : "";
+        const std::string inviter = single ? love.awaitInvitation(wait) : "";
         bool started = false;
         if (!inviter.empty()) {
             started = love.accept(inviter);

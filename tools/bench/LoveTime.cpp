@@ -257,13 +257,12 @@ bool LoveTime::accept(const std::string& nickname) {
     return fail("no game");
 }
 
-std::string LoveTime::awaitInvitation(double limit, const std::string& except) {
+std::string LoveTime::awaitInvitation(double limit) {
     std::string inviter;
     until(
         [&] {
             for (const auto& invitation : m_lobby->getInvitedList()) {
-                if (invitation->getLoveKey() != m_acceptedKey && invitation->getNickName() != except)
-                    inviter = invitation->getNickName();
+                if (invitation->getLoveKey() != m_acceptedKey) inviter = invitation->getNickName();
             }
             return !inviter.empty();
         },

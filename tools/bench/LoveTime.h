@@ -67,9 +67,9 @@ public:
     /// Waits for an invitation from the player, opens it on the invitations tab and accepts it. False, with no
     /// failure, when the inviter has gone home meanwhile.
     bool accept(const std::string& nickname);
-    /// The inviter of the newest invitation not accepted yet, but for `except`, waiting for one for at most
-    /// `limit` seconds; empty when none came.
-    std::string awaitInvitation(double limit, const std::string& except = "");
+    /// The inviter of the newest invitation not accepted yet, waiting for one for at most `limit` seconds; empty
+    /// when none came.
+    std::string awaitInvitation(double limit);
     /// With no LOVE ticket left, the popup of the participant offers the exchange shop instead: one ticket is bought
     /// there with coins, and the shop closed again.
     bool buyTicket(const std::string& nickname);
