@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,13 @@
 namespace mirufo::test {
 
 namespace fs = std::filesystem;
+
+/// The server's state before the first launch: every pair plays the game of that type (1 questions, 2 the
+/// stopwatch, 3 the meeting place).
+inline void fixGame(const fs::path& data, int type) {
+    fs::create_directories(data / "server");
+    std::ofstream(data / "server/server.json") << R"({"version":1,"sections":{"love":{"gametype":)" << type << "}}}";
+}
 
 /// The player of the game, made before the steps that play it.
 struct HeldPlayer {

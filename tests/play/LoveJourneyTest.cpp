@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "api/records/VQAvatar.h"
 #include "api/records/VQLife.h"
 #include "tests/play/LoveJourney.h"
@@ -12,12 +10,6 @@
 
 namespace mirufo::test {
 namespace {
-
-/// The server's state before the first launch: every pair plays the stopwatch.
-void fixGame(const fs::path& data, int type) {
-    fs::create_directories(data / "server");
-    std::ofstream(data / "server/server.json") << R"({"version":1,"sections":{"love":{"gametype":)" << type << "}}}";
-}
 
 TEST(LoveJourney, AManAloneMeetsAComputerPlayerPlaysUntilTheyMayProposeMarriesHerAndHasAChild) {
     TemporaryFolder folder;

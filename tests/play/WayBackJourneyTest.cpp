@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -55,12 +54,6 @@ TEST_P(GachaTutorialWayBack, PlaysItThroughToItsFreeDraw) {
 INSTANTIATE_TEST_SUITE_P(Starts, GachaTutorialWayBack,
                          testing::Values(GachaStart::byTheBoard, GachaStart::inTheGachaScreen),
                          [](const auto& start) { return std::string(nameOf(start.param)); });
-
-/// The server's state before the first launch: every pair plays the game of that type.
-void fixGame(const fs::path& data, int type) {
-    fs::create_directories(data / "server");
-    std::ofstream(data / "server/server.json") << R"({"version":1,"sections":{"love":{"gametype":)" << type << "}}}";
-}
 
 struct LoveGame {
     const char* name;
